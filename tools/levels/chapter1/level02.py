@@ -1,0 +1,77 @@
+"""Level 2: the first helmets, on nearly straight lines; a few monkeys start on the terrain itself."""
+
+from vocabulary import *
+
+rim = Rim(edge=424, nearest=424, farthest=585)
+GAP = corner((125, -190))  # the monkeys that start on the terrain all come through here
+
+WAVES = [
+    wave(DAY, 0,
+         plain(100, at(92, 432), 11, to=rim.turn(178)),
+         plain(100, at(56, 519), 12, to=rim.turn(170, 585)),
+         plain(100, at(118, 484), 12, to=rim.turn(175))),
+    wave(DAY, 1,
+         plain(100, at(190, 449), 13, to=rim.turn(170)),
+         helmet(5000, at(-36, 539), 15, to=rim.turn(100)),
+         plain(100, at(160, 463), 14, to=rim.turn(-85))),
+    wave(DAY, 2,
+         plain(100, at(-10, 457), 14, to=rim.turn(185)),
+         helmet(1500, at(31, 508), 18, to=rim.turn(80)),
+         helmet(1000, at(12, 466), 16, to=rim.turn(160))),
+    wave(DAY, 3,
+         plain(100, at(270, 430), 10, to=rim.turn(180)),
+         plain(3000, at(277, 441), 14, to=rim.turn(90)),
+         plain(2000, at(264, 436), 12, to=rim.turn(205)),
+         plain(7000, at(274, 459), 18, to=rim.turn(-25)),
+         plain(6000, at(267, 452), 13, to=rim.turn(-95))),
+
+    wave(AFTERNOON, 0,
+         helmet(100, (428, 16), 6, DIRECT, to=rim.turn(175)),
+         helmet(5000, at(-27, 487), 11, to=rim.turn(190)),
+         helmet(3000, at(188, 440), 10, to=rim.turn(95))),
+    wave(AFTERNOON, 1,
+         plain(100, at(268, 422), 10, to=rim.turn(170)),
+         plain(6000, (-67, 421), 6, DIRECT, to=rim.turn(185)),
+         helmet(2000, at(289, 448), 11, to=rim.turn(-100)),
+         plain(6000, at(76, 437), 9, to=rim.turn(180))),
+    wave(AFTERNOON, 2,
+         plain(100, at(5, 428), 11, to=rim.turn(190)),
+         helmet(2000, at(-11, 439), 12, to=rim.turn(95)),
+         plain(100, at(27, 478), 14, to=rim.turn(150))),
+
+    wave(NIGHT, 0,
+         helmet(100, at(-6, 441), 12, to=rim.turn(180)),
+         helmet(100, at(140, 552), 17, to=rim.turn(195)),
+         plain(100, at(218, 540), 15, to=rim.turn(75))),
+    wave(NIGHT, 1,
+         plain(100, (-170, 421), 12, to=rim.turn(175)),
+         plain(4900, (-49, 424), 9, to=rim.turn(180)),
+         plain(2600, (-108, 423), 11, to=rim.turn(85)),
+         plain(7200, (10, 422), 10, to=[bend(-0.1), (32, 430)]),
+         helmet(9500, (121, 423), 14, to=rim.turn(185)),
+         plain(8200, (66, 421), 12, to=rim.turn(-90))),
+
+    wave(AFTERNOON, 3,
+         plain(5600, (91, -229), 9, GAP, to=rim(98)),
+         plain(7600, (84, -258), 10, corner((120, -186)), to=rim(8)),
+         plain(6600, (118, -247), 11, corner((130, -193)), to=rim(80)),
+         plain(8900, (108, -271), 10, corner((128, -184)), to=rim(275))),
+
+    wave(NIGHT, 2,
+         plain(100, at(2, 423), 9, to=rim.turn(180)),
+         helmet(6000, at(23, 463), 14, to=rim.turn(165)),
+         plain(3000, at(-14, 438), 11, to=rim.turn(-80)),
+         plain(9000, at(94, 427), 10, to=rim.turn(190)),
+         helmet(15000, at(109, 450), 13, to=rim.turn(-30)),
+         plain(12000, at(77, 435), 12, to=rim.turn(100))),
+    wave(NIGHT, 3,
+         helmet(100, (424, 36), 10, to=(80, -219)),
+         plain(100, at(219, 552), 13, to=rim.turn(160)),
+         helmet(8800, (-37, 427), 11, to=(103, -338)),
+         helmet(6300, (117, -223), 10, to=rim.turn(165)),
+         plain(10600, at(172, 433), 12, to=rim.turn(100)),
+         helmet(13300, (262, 386), 12, to=rim.turn(190)),
+         helmet(13300, (339, 248), 11, to=rim.turn(160))),
+
+    wave(AFTERNOON, 3, helmet(100, (417, 64), 25, sweeps([25, 150, 30, 150], 108, 94), centre_at=20, to=(431, -84))),
+]
