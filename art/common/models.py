@@ -10,7 +10,7 @@ from pathlib import Path
 import bpy
 import numpy as np
 
-from common import palette
+from art.common import palette
 
 
 def to_game(point):

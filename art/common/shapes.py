@@ -81,7 +81,9 @@ class Surface:
         triangles = np.stack([a, b, c, a, c, d], axis=-1).reshape(-1, 3)
         vertices = points.reshape(-1, 3)
         first, second, third = (vertices[triangles[:, corner]] for corner in range(3))
-        triangles = triangles[np.linalg.norm(np.cross(second - first, third - first), axis=1) > 1e-8]
+        triangles = triangles[
+            np.linalg.norm(np.cross(second - first, third - first), axis=1) > 1e-8
+        ]
         return vertices, uvs.reshape(-1, 2), triangles[:, ::-1] if self.is_mirrored() else triangles
 
 
