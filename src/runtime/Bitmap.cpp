@@ -1,0 +1,80 @@
+#include "runtime/Bitmap.h"
+
+#include "base/Error.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace runtime {
+namespace {
+
+constexpr int channels = sizeof(Pixel);
+/// A garbled header must not make us ask for gigabytes.
+constexpr int largestSide = 8192;
+
+bool isPng(std::span<const std::uint8_t> file) {
+  constexpr std::array<std::uint8_t, 4> signature{0x89, 'P', 'N', 'G'};
+  return file.size() >= signature.size() && std::ranges::equal(file.first<4>(), signature);
+}
+
+bool isJpeg(std::span<const std::uint8_t> file) {
+  return file.size() >= 2 && file[0] == 0xFF && file[1] == 0xD8;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)),
+      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+
+Bitmap Bitmap::decode(std::span<const std::uint8_t> file, const std::string& name) {
+  const auto size = static_cast<int>(file.size());
+  int width = 0;
+  int height = 0;
+  if (!(isPng(file) || isJpeg(file)) ||
+      !stbi_info_from_memory(file.data(), size, &width, &height, nullptr)) {
+    throw base::FileError(name, "not a PNG or JPEG picture");
+  }
+  if (width > largestSide || height > largestSide) {
+    throw base::FileError(name, "the picture is too large");
+  }
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(file.data(), size, &width, &height, nullptr, channels),
+      &stbi_image_free);
+  if (!decoded) {
+    throw base::FileError(name, "the picture is damaged");
+  }
+  Bitmap bitmap(width, height);
+  const auto bytes = std::as_writable_bytes(bitmap.pixels());
+  std::memcpy(bytes.data(), decoded.get(), bytes.size());
+  return bitmap;
+}
+
+void Bitmap::copyPixels(const Bitmap& source, int x, int y) {
+  const int left = std::max(x, 0);
+  const int right = std::min(x + source.width(), _width);
+  const int bottom = std::min(y + source.height(), _height);
+  for (int row = std::max(y, 0); left < right && row < bottom; ++row) {
+    std::copy_n(&source.at(left - x, row - y), right - left, &at(left, row));
+  }
+}
+
+void Bitmap::flipVertically() {
+  for (int row = 0; _width > 0 && row < _height / 2; ++row) {
+    std::swap_ranges(&at(0, row), &at(0, row) + _width, &at(0, _height - 1 - row));
+  }
+}
+
+void Bitmap::savePng(const std::filesystem::path& file) const {
+  if (empty() ||
+      !stbi_write_png(file.c_str(), _width, _height, channels, _pixels.data(), _width * channels)) {
+    throw base::FileError(file.string(), "cannot be written");
+  }
+}
+
+} // namespace runtime

@@ -1,0 +1,74 @@
+#include "runtime/Database.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace runtime {
+namespace {
+
+/// Long enough for a tool that peeks into the file; short enough not to look like a hang.
+constexpr int busyMilliseconds = 100;
+
+std::string frozenUri(const std::string& file) {
+  std::string uri = "file:";
+  for (const char c : file) {
+    uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
+  }
+  return uri + "?immutable=1";
+}
+
+std::string_view columnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? text : "";
+}
+
+} // namespace
+
+Database::Database(const std::string& file, Mode mode) : _connection(nullptr, &sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int code =
+      mode == Mode::Frozen
+          ? sqlite3_open_v2(frozenUri(file).c_str(), &connection,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+          : sqlite3_open_v2(file.c_str(), &connection,
+                            SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0),
+                            nullptr);
+  _connection.reset(connection);
+  check(code);
+  sqlite3_busy_timeout(connection, busyMilliseconds);
+}
+
+void Database::run(const char* sql, std::initializer_list<std::string_view> parameters,
+                   const std::function<void(Row)>& onRow) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement,
+                                                                         &sqlite3_finalize);
+  int position = 0;
+  for (const std::string_view text : parameters) {
+    check(sqlite3_bind_text(statement, ++position, text.data(), static_cast<int>(text.size()),
+                            SQLITE_STATIC));
+  }
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (onRow) {
+      std::vector<std::string_view> row;
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row.push_back(columnText(statement, column));
+      }
+      onRow(row);
+    }
+  }
+  check(code);
+}
+
+void Database::check(int code) const {
+  if (code != SQLITE_OK && code != SQLITE_DONE) {
+    // Our statements are fixed, so a plain SQL error means that the tables are not ours.
+    throw DatabaseError(sqlite3_errmsg(_connection.get()),
+                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+  }
+}
+
+} // namespace runtime

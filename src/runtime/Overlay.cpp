@@ -1,0 +1,18 @@
+#include "runtime/Overlay.h"
+
+namespace runtime {
+
+Overlay& Overlay::instance() {
+  static Overlay overlay;
+  return overlay;
+}
+
+std::shared_ptr<OverlayPicture> Overlay::add(OverlayPicture picture) {
+  return _pictures.emplace_back(std::make_shared<OverlayPicture>(std::move(picture)));
+}
+
+void Overlay::remove(const std::shared_ptr<OverlayPicture>& picture) {
+  std::erase_if(_pictures, [target = picture.get()](const auto& p) { return p.get() == target; });
+}
+
+} // namespace runtime

@@ -1,0 +1,187 @@
+#include "runtime/SaveFile.h"
+
+#include "base/Error.h"
+#include "runtime/Database.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace runtime {
+namespace {
+
+std::optional<StoredValue> fromJson(std::string_view text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_boolean()) {
+    return json.get<bool>();
+  }
+  if (json.is_number()) {
+    return json.get<double>();
+  }
+  if (json.is_string()) {
+    return json.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+std::string toJson(const StoredValue& value) {
+  constexpr double exactIntegers = 0x1p53;
+  const double* number = std::get_if<double>(&value);
+  if (number && std::abs(*number) <= exactIntegers && *number == std::trunc(*number)) {
+    return std::to_string(static_cast<std::int64_t>(*number));
+  }
+  return std::visit([](const auto& held) { return nlohmann::json(held); }, value)
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+SaveFile::Records readRecords(Database& database) {
+  database.run("PRAGMA integrity_check(1)", {}, [](Database::Row row) {
+    if (row[0] != "ok") {
+      throw DatabaseError("its pages do not fit together", true);
+    }
+  });
+  bool hasEntries = false;
+  database.run("SELECT 1 FROM sqlite_master WHERE name = 'entries'", {},
+               [&](Database::Row) { hasEntries = true; });
+  SaveFile::Records records;
+  if (hasEntries) {
+    database.run("SELECT store, key, value FROM entries", {}, [&](Database::Row row) {
+      // An unreadable value keeps its key, so that its store does not pass for a new one.
+      records[std::string(row[0])].emplace(row[1], fromJson(row[2]).value_or(std::nan("")));
+    });
+  }
+  return records;
+}
+
+fs::path withSuffix(fs::path file, std::string_view suffix) {
+  return file += suffix;
+}
+
+/// Reading a logged database normally makes files beside it, which a full disk or a read-only
+/// folder does not allow; the later attempts do without.
+SaveFile::Records readFile(const fs::path& file) {
+  try {
+    Database database(file, Database::Mode::Existing);
+    return readRecords(database);
+  } catch (const DatabaseError& error) {
+    if (error.damaged()) {
+      throw;
+    }
+  }
+  std::error_code noLog;
+  if (const auto logSize = fs::file_size(withSuffix(file, "-wal"), noLog); noLog || logSize == 0) {
+    Database database(file, Database::Mode::Frozen);
+    return readRecords(database);
+  }
+  Database database(file, Database::Mode::Existing);
+  database.run("PRAGMA locking_mode = EXCLUSIVE");
+  return readRecords(database);
+}
+
+std::unique_ptr<Database> openForWriting(const fs::path& file) {
+  auto database = std::make_unique<Database>(file, Database::Mode::Create);
+  database->run("PRAGMA synchronous = FULL");
+  database->run("PRAGMA journal_mode = WAL");
+  database->run("CREATE TABLE IF NOT EXISTS "
+                "entries(store TEXT, key TEXT, value TEXT, PRIMARY KEY (store, key))");
+  return database;
+}
+
+} // namespace
+
+SaveFile::SaveFile(const fs::path& folder)
+    : _folder(fs::absolute(folder)), _file(_folder / "saves.db") {
+  lockFolder();
+}
+
+SaveFile::~SaveFile() {
+  _writer.reset();
+  if (_lock >= 0) {
+    close(_lock);
+  }
+}
+
+/// The lock is on the folder itself: that needs no right to write, and ends with the process.
+void SaveFile::lockFolder() {
+  std::error_code ignored;
+  fs::create_directories(_folder, ignored);
+  const int folder = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0 && flock(folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(folder);
+    throw base::Error("another copy of the game is using " + _folder.string());
+  }
+  _lock = folder;
+}
+
+SaveFile::Records SaveFile::read() {
+  std::error_code error;
+  if (!fs::exists(_file, error)) {
+    return {};
+  }
+  try {
+    if (fs::is_regular_file(_file, error)) {
+      return readFile(_file);
+    }
+  } catch (const DatabaseError& failure) {
+    if (!failure.damaged()) {
+      throw base::FileError(_file.string(), failure.what());
+    }
+  }
+  _damaged = true;
+  const auto kept = moveAside();
+  base::warn(_file.string() + " is damaged" + (kept ? " and was moved to " + kept->string() : "") +
+             "; starting afresh");
+  return {};
+}
+
+std::optional<fs::path> SaveFile::moveAside() {
+  std::error_code error;
+  fs::path target = withSuffix(_file, ".damaged");
+  for (int copy = 2; fs::exists(target, error); ++copy) {
+    target = withSuffix(_file, ".damaged" + std::to_string(copy));
+  }
+  fs::rename(_file, target, error);
+  if (error) {
+    return std::nullopt;
+  }
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    fs::rename(withSuffix(_file, companion), withSuffix(target, companion), error);
+  }
+  _damaged = false;
+  return target;
+}
+
+void SaveFile::write(const Records& records) {
+  if (_lock < 0) {
+    lockFolder();
+  }
+  if (_damaged && !moveAside()) {
+    throw base::FileError(_file.string(), "it is damaged and cannot be moved aside");
+  }
+  try {
+    if (!_writer) {
+      _writer = openForWriting(_file);
+    }
+    _writer->run("BEGIN IMMEDIATE");
+    for (const auto& [store, record] : records) {
+      _writer->run("DELETE FROM entries WHERE store = ?", {store});
+      for (const auto& [key, value] : record) {
+        _writer->run("INSERT INTO entries(store, key, value) VALUES (?, ?, ?)",
+                     {store, key, toJson(value)});
+      }
+    }
+    _writer->run("COMMIT");
+  } catch (const DatabaseError& error) {
+    _writer.reset();
+    throw base::FileError(_file.string(), error.what());
+  }
+}
+
+} // namespace runtime

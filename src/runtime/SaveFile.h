@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/Store.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace runtime {
+
+class Database;
+
+/// `saves.db` and the lock on its folder.
+class SaveFile {
+public:
+  using Records = std::map<std::string, StoredRecord>;
+
+  /// Throws if another process holds the folder.
+  explicit SaveFile(const std::filesystem::path& folder);
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  /// Every store. A damaged file is moved aside and reads as empty; a sound one that cannot be
+  /// read throws, because playing on would write a new game over it.
+  Records read();
+
+  /// Replaces these stores, all or none, and returns once that is on the disk. Throws on failure.
+  void write(const Records& records);
+
+private:
+  void lockFolder();
+  /// Where the file went, if it could be moved.
+  std::optional<std::filesystem::path> moveAside();
+
+  std::filesystem::path _folder;
+  std::filesystem::path _file;
+  int _lock = -1;
+  bool _damaged = false; ///< a damaged file still lies at `_file`
+  std::unique_ptr<Database> _writer;
+};
+
+} // namespace runtime
