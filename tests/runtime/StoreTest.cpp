@@ -1,0 +1,200 @@
+#include "runtime/Store.h"
+
+#include "runtime/Database.h"
+#include "runtime/SaveFile.h"
+#include "runtime/Scratch.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace runtime {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Stores : public ScratchTest {
+protected:
+  Stores() { openSaves(folder); }
+  ~Stores() override { closeSaves(); }
+
+  static void save(const std::string& store, int value) {
+    openStore(store).set("n", value);
+    openStore(store).flush();
+  }
+
+  /// What another program sees in the file.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> rows;
+    Database(file, Database::Mode::Existing)
+        .run("SELECT store || ' ' || key || ' ' || value FROM entries ORDER BY 1", {},
+             [&](Database::Row row) { rows.emplace_back(row[0]); });
+    return rows;
+  }
+
+  const std::filesystem::path file = folder / "saves.db";
+};
+
+/// While it lives no file can grow, as on a full disk.
+class FullDisk {
+public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_limit);
+    // Room for the captured warnings, but not for a page of the database.
+    const rlimit full{1000, _limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
+
+private:
+  rlimit _limit{};
+};
+
+TEST_F(Stores, FlushedValuesAreJsonRowsAndComeBack) {
+  Store& store = openStore("A");
+  store.set("count", 4294967295U);
+  store.set("flag", true);
+  store.set("share", 0.1);
+  store.set("text", "a \"b\"");
+  store.flush();
+  store.set("unflushed", 1);
+  save("B", 1);
+  openStore("B").clear();
+  EXPECT_THAT(rows(), ElementsAre("A count 4294967295", "A flag true", "A share 0.1",
+                                  R"(A text "a \"b\"")"));
+
+  openSaves(folder);
+  EXPECT_EQ(openStore("A").getUnsigned("count"), 4294967295U);
+  EXPECT_TRUE(openStore("A").getBool("flag"));
+  EXPECT_EQ(openStore("A").getNumber("share"), 0.1);
+  EXPECT_EQ(openStore("A").getText("text"), "a \"b\"");
+  EXPECT_FALSE(openStore("A").has("unflushed"));
+}
+
+TEST_F(Stores, AValueOfTheWrongTypeOrRangeReadsAsTheFallback) {
+  for (const char* value : {"0", "8", "-1", "2.5", "1e99", "true", "\"3\"", "null", "[3]", "{"}) {
+    save("A", 3);
+    closeSaves();
+    Database(file, Database::Mode::Existing).run("UPDATE entries SET value = ?", {value});
+    openSaves(folder);
+    EXPECT_TRUE(openStore("A").has("n")) << value;
+    EXPECT_EQ(openStore("A").getUnsigned("n", 1, 1, 7), 1U) << value;
+  }
+}
+
+TEST_F(Stores, AGroupWritesWhenItEndsAndAnUnchangedStoreWritesNothing) {
+  save("A", 1);
+  {
+    const FlushGroup group;
+    save("A", 2);
+    save("B", 3);
+    EXPECT_THAT(rows(), ElementsAre("A n 1"));
+  }
+  EXPECT_THAT(rows(), ElementsAre("A n 2", "B n 3"));
+
+  const FullDisk full;
+  EXPECT_THAT(warningsOf([] { save("A", 2); }), IsEmpty());
+}
+
+TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
+  save("A", 1);
+  closeSaves();
+  {
+    const FullDisk full;
+    EXPECT_THAT(warningsOf([&] {
+                  openSaves(folder);
+                  EXPECT_EQ(openStore("A").getInt("n"), 1);
+                  save("A", 2);
+                  save("B", 3);
+                }),
+                ElementsAre(HasSubstr("saves.db")));
+  }
+  save("C", 4);
+  EXPECT_THAT(rows(), ElementsAre("A n 2", "B n 3", "C n 4"));
+}
+
+TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
+  save("A", 1);
+  closeSaves();
+  const auto playReadOnly = [&] {
+    // Root may write anywhere.
+    constexpr uid_t nobody = 65534;
+    if (getuid() == 0 && setuid(nobody) != 0) {
+      _exit(2);
+    }
+    openSaves(folder);
+    const int stored = openStore("A").getInt("n");
+    save("A", 2);
+    _exit(stored == 1 ? 0 : 1);
+  };
+  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  std::filesystem::permissions(folder, std::filesystem::perms(0555));
+  EXPECT_EXIT(playReadOnly(), testing::ExitedWithCode(0), "cannot be saved");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+  save("A", 1);
+  closeSaves();
+  Bytes garbled = readDiskFile(file);
+  std::fill(garbled.begin() + 4096, garbled.end(), 0xA5);
+  const std::pair<const char*, Bytes> cases[] = {{"saves.db.damaged", Bytes(5000, 'x')},
+                                                 {"saves.db.damaged2", garbled}};
+  for (const auto& [kept, bytes] : cases) {
+    writeFile("saves.db", bytes);
+    EXPECT_THAT(warningsOf([&] { openSaves(folder); }), ElementsAre(HasSubstr(kept)));
+    EXPECT_FALSE(openStore("A").has("n"));
+    save("A", 2);
+    EXPECT_THAT(rows(), ElementsAre("A n 2"));
+    closeSaves();
+  }
+  for (const auto& [kept, bytes] : cases) {
+    EXPECT_EQ(readBytes(kept), bytes);
+  }
+}
+
+TEST_F(Stores, ASecondCopyIsRefused) {
+  EXPECT_THAT([&] { SaveFile second(folder); }, failsWith("another copy"));
+  closeSaves();
+  EXPECT_NO_THROW(SaveFile{folder});
+}
+
+TEST_F(Stores, AKillLosesNoFinishedFlushAndTearsNoGroup) {
+  closeSaves();
+  for (int round = 0; round < 200; ++round) {
+    int finished[2];
+    ASSERT_EQ(pipe(finished), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      openSaves(folder);
+      for (int n = openStore("A").getInt("n"); write(finished[1], &n, sizeof n) > 0;) {
+        const FlushGroup group;
+        save("A", ++n);
+        save("B", n);
+      }
+      _exit(1);
+    }
+    close(finished[1]);
+    int last = 0;
+    ASSERT_GT(read(finished[0], &last, sizeof last), 0);
+    usleep(static_cast<useconds_t>(round * 37));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(finished[0], &last, sizeof last) > 0) {
+    }
+    close(finished[0]);
+
+    openSaves(folder);
+    ASSERT_GE(openStore("A").getInt("n"), last);
+    ASSERT_EQ(openStore("A").getInt("n"), openStore("B").getInt("n"));
+    closeSaves();
+  }
+}
+
+} // namespace
+} // namespace runtime

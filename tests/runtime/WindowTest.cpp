@@ -1,0 +1,54 @@
+#include "runtime/Scratch.h"
+
+#include <cstdio>
+
+namespace runtime {
+namespace {
+
+/// The real window, on an X server of the test's own.
+class RealWindow : public testing::Test, public base::Object {
+protected:
+  void SetUp() override {
+    // The server ends with its last client, and in any case within a minute.
+    _server = popen("exec timeout 60 Xvfb -displayfd 1 -screen 0 640x480x24 -terminate", "r");
+    int display = 0;
+    ASSERT_EQ(std::fscanf(_server, "%d", &display), 1);
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  Application& app = Application::instance();
+
+private:
+  std::FILE* _server = nullptr;
+};
+
+TEST_F(RealWindow, TakesAClickTheWheelAndEscape) {
+  std::vector<std::string> log;
+  app.touched.add({this, [&](const TouchEvent& touch) {
+                     log.push_back((touch.phase == TouchPhase::Began ? "down " : "up ") +
+                                   testing::PrintToString(std::pair(touch.x, touch.y)));
+                   }});
+  app.pinched.add({this, [&](double factor) { log.emplace_back(factor > 1 ? "in" : "out"); }});
+  app.frame.add({this, [&] {
+                   if (milliseconds() > 30000) {
+                     ADD_FAILURE() << "Escape never came";
+                     app.exit();
+                   }
+                 }});
+  app.openWindow({640, 480}, false);
+  app.step();
+  ASSERT_EQ(std::system("xdotool mousemove 100 200 click 1 click 4 key Escape"), 0);
+  app.run();
+  EXPECT_THAT(log, testing::ElementsAre("down (100, 200)", "up (100, 200)", "in"));
+}
+
+TEST(Window, WithoutGlesItFailsByName) {
+  setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  EXPECT_THAT([] { Application::instance().openOffscreen(); }, failsWith("OpenGL ES 3.0"));
+}
+
+} // namespace
+} // namespace runtime
