@@ -1,0 +1,153 @@
+#include "gpu/Texture.h"
+
+#include "base/Error.h"
+
+#include <GLES3/gl3.h>
+
+// Builds on the core header above.
+#include <GLES2/gl2ext.h>
+
+#include <utility>
+
+namespace gpu {
+namespace {
+
+std::size_t liveTextures = 0;
+
+bool hasFullAlpha(std::span<const std::uint8_t> rgba) {
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+    if (rgba[alpha] != 255) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void uploadPixels(int level, Size size, const std::vector<std::uint8_t>& rgba) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba.data());
+}
+
+GLint minifyingFilter(Sampling sampling) {
+  if (!sampling.mipmaps) {
+    return sampling.smooth ? GL_LINEAR : GL_NEAREST;
+  }
+  if (!sampling.smooth) {
+    return GL_NEAREST_MIPMAP_NEAREST;
+  }
+  // Blending two levels doubles the work of every pixel on a software renderer.
+  return Device::current()->isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::fromPixels(Size size, std::span<const std::uint8_t> rgba) {
+  if (size.width <= 0 || size.height <= 0 ||
+      rgba.size() !=
+          static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
+    throw base::Error("The pixels do not match the size of the texture");
+  }
+  return std::make_shared<Texture>(size, hasFullAlpha(rgba), Pixels{{rgba.begin(), rgba.end()}});
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(const runtime::Bitmap& bitmap) {
+  const auto pixels = bitmap.pixels();
+  return fromPixels({bitmap.width(), bitmap.height()},
+                    {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+}
+
+std::shared_ptr<Texture> Texture::fromCompressed(std::span<const std::uint8_t> file,
+                                                 std::string_view path, bool keepMipmaps) {
+  CompressedImage image = CompressedImage::parse(file, path);
+  if (!keepMipmaps) {
+    image.levels.resize(1);
+  }
+  const Size size = image.levels.front().size;
+  const bool opaque = image.isOpaque();
+  return std::make_shared<Texture>(size, opaque, std::move(image));
+}
+
+Texture::Texture(Size size, bool opaque, Source source)
+    : _size(size), _opaque(opaque), _source(std::move(source)) {
+  ++liveTextures;
+}
+
+Texture::~Texture() {
+  dispose();
+}
+
+void Texture::dispose() {
+  if (std::exchange(_disposed, true)) {
+    return;
+  }
+  _source = {};
+  _handle = {};
+  --liveTextures;
+}
+
+std::size_t Texture::liveCount() {
+  return liveTextures;
+}
+
+void Texture::bind(Sampling sampling) {
+  if (_disposed) {
+    throw base::Error("A disposed texture was drawn");
+  }
+  if (_handle) {
+    glBindTexture(GL_TEXTURE_2D, _handle.name());
+  } else {
+    upload();
+  }
+  if (sampling != _sampling) {
+    apply(sampling);
+  }
+}
+
+void Texture::upload() {
+  _handle = Handle(Handle::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, _handle.name());
+  // A driver sets room for mipmaps aside unless the filter says that there will be none.
+  apply({});
+  if (const auto* pixels = std::get_if<Pixels>(&_source)) {
+    uploadPixels(0, _size, pixels->rgba);
+    _mipmapsPending = true;
+  } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {
+    upload(*image);
+  }
+  _source = {};
+}
+
+void Texture::upload(const CompressedImage& image) {
+  const auto levelCount = static_cast<int>(image.levels.size());
+  const bool keepBlocks = Device::current()->prefersCompressedTextures();
+  const GLenum blockFormat = image.format == CompressedImage::Format::BC1
+                                 ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                                 : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+  glTexStorage2D(GL_TEXTURE_2D, levelCount, keepBlocks ? blockFormat : GL_RGBA8, _size.width,
+                 _size.height);
+  for (int index = 0; index < levelCount; ++index) {
+    const CompressedImage::Level& level = image.levels[static_cast<std::size_t>(index)];
+    const auto [width, height] = level.size;
+    if (keepBlocks) {
+      glCompressedTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, blockFormat,
+                                static_cast<GLsizei>(level.blocks.size()), level.blocks.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image.unpack(level).data());
+    }
+  }
+}
+
+void Texture::apply(Sampling sampling) {
+  if (sampling.mipmaps && std::exchange(_mipmapsPending, false)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter(sampling));
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling.smooth ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  _sampling = sampling;
+}
+
+} // namespace gpu

@@ -1,0 +1,117 @@
+#include "base/Error.h"
+#include "gpu/Program.h"
+#include "gpu/Texture.h"
+#include "gpu/TriangleBuffer.h"
+#include "support/TestScreen.h"
+
+#include <cstring>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const Bytes redBlock{0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};
+const Bytes blueBlock{0x1F, 0x00, 0x00, 0x00, 0, 0, 0, 0};
+const Bytes clearBlock{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
+const Bytes halfAlphaBlock{0x80, 0x80, 0, 0, 0, 0, 0, 0};
+
+Bytes ddsFile(const char* format, std::uint32_t width, std::uint32_t height, std::uint32_t levels,
+              const std::vector<Bytes>& blocks) {
+  Bytes file(128);
+  std::memcpy(file.data(), "DDS ", 4);
+  std::memcpy(&file[12], &height, 4);
+  std::memcpy(&file[16], &width, 4);
+  std::memcpy(&file[28], &levels, 4);
+  std::memcpy(&file[84], format, 4);
+  for (const Bytes& block : blocks) {
+    file.insert(file.end(), block.begin(), block.end());
+  }
+  return file;
+}
+
+/// One frame that shows `texture` over the whole screen.
+runtime::Bitmap show(gpu::Device& device, gpu::Texture& texture, gpu::Blend blend) {
+  const gpu::Program program(R"(
+    layout(location = 0) in vec2 corner;
+    out vec2 uv;
+    void main() { uv = corner; gl_Position = vec4(corner * vec2(2, -2) + vec2(-1, 1), 0, 1); })",
+                             R"(
+    uniform sampler2D picture;
+    in vec2 uv;
+    out vec4 result;
+    void main() { result = texture(picture, uv); })");
+  const std::array<glm::vec2, 3> corners{{{0, 0}, {2, 0}, {0, 2}}};
+  gpu::TriangleBuffer triangle(sizeof(glm::vec2), {{2, 0}});
+  triangle.setVertices(std::as_bytes(std::span(corners)), gpu::TriangleBuffer::Usage::Static);
+  triangle.setIndices(std::array{0U, 1U, 2U}, gpu::TriangleBuffer::Usage::Static);
+
+  device.beginFrame();
+  device.setState({blend});
+  program.use();
+  texture.bind({.mipmaps = true});
+  triangle.draw(0, 3);
+  device.endFrame();
+  return device.readScreen();
+}
+
+TEST(Texture, CompressedPicturesShowUprightWithTheirAlpha) {
+  // Made before there is a device, and with a chain of mipmaps that stops early.
+  const auto twoColors = gpu::Texture::fromCompressed(
+      ddsFile("DXT1", 4, 8, 2, {redBlock, blueBlock, redBlock}), "two.atf");
+  const auto half = gpu::Texture::fromCompressed(
+      ddsFile("DXT5", 4, 4, 1, {halfAlphaBlock, redBlock}), "half.atf");
+  EXPECT_TRUE(twoColors->isOpaque());
+  EXPECT_FALSE(half->isOpaque());
+  EXPECT_FALSE(gpu::Texture::fromCompressed(ddsFile("DXT1", 4, 4, 1, {clearBlock}), "clear.atf")
+                   ->isOpaque());
+
+  TestScreen screen({32, 32});
+  const runtime::Bitmap shot = show(screen.device, *twoColors, gpu::Blend::Opaque);
+  EXPECT_THAT(shot.at(16, 2), IsColor(0xFF0000));
+  EXPECT_THAT(shot.at(16, 29), IsColor(0x0000FF));
+  EXPECT_THAT(show(screen.device, *half, gpu::Blend::Alpha).at(16, 16), IsColor(0x800000));
+  EXPECT_EQ(screen.device.counters().drawCalls, 1U);
+  EXPECT_EQ(screen.device.counters().triangles, 1U);
+}
+
+TEST(Texture, DamagedFilesAreNamed) {
+  const Bytes sound = ddsFile("DXT1", 4, 8, 2, {redBlock, blueBlock, redBlock});
+  std::vector<Bytes> damaged{ddsFile("DXT3", 4, 4, 1, {redBlock, redBlock}),
+                             ddsFile("DXT1", 0, 4, 1, {redBlock}),
+                             ddsFile("DXT1", 0xFFFFFFFF, 0xFFFFFFFF, 1, {redBlock}),
+                             ddsFile("DXT1", 4, 4, 0xFFFFFFFF, {redBlock}), Bytes(200, 0x55)};
+  for (std::size_t length = 0; length < sound.size(); ++length) {
+    damaged.emplace_back(sound.data(), sound.data() + length);
+  }
+  for (const Bytes& file : damaged) {
+    EXPECT_THAT([&] { gpu::Texture::fromCompressed(file, "levels/bad.atf"); },
+                ThrowsMessage<base::FileError>(HasSubstr("levels/bad.atf")));
+  }
+}
+
+TEST(Texture, IsCountedUntilDisposedOrGoneAndMayOutliveItsDevice) {
+  const runtime::Bitmap green(3, 5, runtime::Pixel::opaque(0x00FF00));
+  const std::size_t before = gpu::Texture::liveCount();
+  auto kept = gpu::Texture::fromBitmap(green);
+  {
+    TestScreen screen({8, 8});
+    EXPECT_THAT(show(screen.device, *kept, gpu::Blend::Opaque).at(4, 4), IsColor(0x00FF00));
+    const auto disposed = gpu::Texture::fromBitmap(green);
+    EXPECT_EQ(gpu::Texture::liveCount(), before + 2);
+    disposed->dispose();
+    disposed->dispose();
+  }
+  EXPECT_EQ(gpu::Texture::liveCount(), before + 1);
+  kept = nullptr;
+  EXPECT_EQ(gpu::Texture::liveCount(), before);
+}
+
+TEST(Program, ReportsWhatTheCompilerSays) {
+  const TestScreen screen({8, 8});
+  EXPECT_THAT([] { gpu::Program("void main() { gl_Position = nowhere; }", "void main() {}"); },
+              ThrowsMessage<base::Error>(HasSubstr("nowhere")));
+}
+
+} // namespace
