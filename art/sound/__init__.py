@@ -1,0 +1,1 @@
+"""Music, ambience and effects, all written or synthesised here."""

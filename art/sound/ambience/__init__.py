@@ -1,0 +1,1 @@
+"""Looping soundscapes of the places."""

@@ -1,0 +1,58 @@
+"""The four daytime soundscapes."""
+
+from ..cue import cue
+from . import wildlife as wild
+from .weather import at, moan, stream, surf, wind
+from .wildlife import calling
+
+SECONDS = 32
+
+
+def _scene(number):
+    return cue(f"jungle/{number}", loudness=-31, loop=SECONDS)
+
+
+@_scene(1)
+def clearing(rng):
+    return (
+        at(-8, wind(rng, SECONDS))
+        + at(-1, calling(rng, SECONDS, wild.warbler, 10, -0.6, 0.2))
+        + at(-4, calling(rng, SECONDS, wild.finch, 5, 0.7))
+        + at(-2, calling(rng, SECONDS, wild.oriole, 4, 0.3))
+        + at(-4, calling(rng, SECONDS, wild.dove, 3, -0.2, 0.7))
+        + at(-8, calling(rng, SECONDS, wild.bee, 2, 0.5, 0.1))
+    )
+
+
+@_scene(2)
+def riverbank(rng):
+    return (
+        at(-3, stream(rng, SECONDS))
+        + at(-12, wind(rng, SECONDS, leaves=0.15))
+        + at(0, calling(rng, SECONDS, wild.whipbird, 4, 0.6, 0.5))
+        + at(-4, calling(rng, SECONDS, wild.finch, 4, -0.7, 0.6))
+        + at(-4, calling(rng, SECONDS, wild.frog, 5, 0.2))
+    )
+
+
+@_scene(3)
+def shore(rng):
+    return (
+        at(0, surf(rng, SECONDS, waves=4))
+        + at(-9, wind(rng, SECONDS, leaves=0.5))
+        + at(0, calling(rng, SECONDS, wild.gull, 4, 0.55, 0.5))
+        + at(-7, calling(rng, SECONDS, wild.gull, 3, -0.7, 0.9))
+    )
+
+
+@_scene(4)
+def deep_forest(rng):
+    return (
+        at(-8, wind(rng, SECONDS, leaves=0.45))
+        + at(-16, moan(rng, SECONDS, 260, 390))
+        + at(-7, calling(rng, SECONDS, wild.cicada, 3, -0.5))
+        + at(-2, calling(rng, SECONDS, wild.parrot, 4, 0.7, 0.6))
+        + at(-2, calling(rng, SECONDS, wild.woodpecker, 4, -0.7, 0.6))
+        + at(-4, calling(rng, SECONDS, wild.troop, 2, 0.2, 1))
+        + at(-6, calling(rng, SECONDS, wild.oriole, 5, -0.2, 0.9))
+    )
