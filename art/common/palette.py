@@ -10,8 +10,8 @@ SUNLIGHT = "#fff3d6"
 SHADOW = "#6a5a9a"
 
 GOLDEN_FUR = "#f7a226"
-THIEF_FUR = "#6e4030"
-GORILLA_FUR = "#4d5578"
+THIEF_FUR = "#7a4430"
+GORILLA_FUR = "#4b5590"
 
 BANANA = "#ffd92e"
 GOLD = "#ffbe1f"

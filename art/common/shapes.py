@@ -137,14 +137,19 @@ def hoop(radius, thickness, sides=10, rings=4):
     return sheet(point, sides, rings)
 
 
-def tube(path, sides=6, flat=1.0, across=(1, 0, 0)):
+def tube(path, sides=6, flat=1.0, across=(1, 0, 0), segments=None):
     """A smooth tube through (x, y, z, radius) points; a radius of 0 closes an end.
 
-    Its section keeps the full radius along `across` and `flat` times that the other way.
+    Its section keeps the full radius along `across` and `flat` times that the other way. It has
+    a ring at each point, or `segments` stretches between rings if that is given.
     """
     path = np.array(path, float)
     distance = np.r_[0, np.cumsum(np.linalg.norm(np.diff(path[:, :3], axis=0), axis=1))]
     curve = CubicSpline(distance, path[:, :3], bc_type="natural")
+    if segments:
+        steps = np.linspace(0, len(path) - 1, segments + 1)
+        distance = np.interp(steps, range(len(path)), distance)
+        path = np.c_[curve(distance), PchipInterpolator(range(len(path)), path[:, 3])(steps)]
     centres, tangents = curve(refined(distance)), unit(curve(refined(distance), 1))
     side, circle, rings = np.array(across, float), _circle(sides), []
     for centre, tangent, radius in zip(centres, tangents, _through(path[:, 3])):

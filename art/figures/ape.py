@@ -5,7 +5,7 @@ from dataclasses import replace
 import numpy as np
 
 from art.common import shapes
-from art.common.palette import INK, mix
+from art.common.palette import mix, rgb
 from art.figures import face
 from art.figures.figure import Piece, pair
 from art.figures.paint import oval, overlap, stripes
@@ -40,6 +40,9 @@ def head(features, expression, sides, rings, skull=MONKEY_SKULL):
 def ears(features, size, sides):
     def paint(canvas):
         canvas.fill(features.fur)
+        canvas.fill(
+            mix(features.fur, "#ffe9b0", 0.4), 0.85 - np.hypot(canvas.x, canvas.y), soft=0.35
+        )
         front = 0.04 - canvas.z
         canvas.fill(features.skin, overlap(np.hypot(canvas.x, canvas.y) - 0.76, front))
         hollow = overlap(oval(canvas.x, canvas.y, (-0.15, 0), (0.5, 0.5)), front)
@@ -52,15 +55,17 @@ def ears(features, size, sides):
     return pair(Piece(ear, paint, texels=1.2))
 
 
-def lock(start, middle, tip, radius, colour, sides=4):
+def lock(start, middle, tip, radius, colour, sides=4, segments=None):
     """A pointed tuft of hair that is lighter toward its tip."""
 
     def paint(canvas):
         canvas.fill(colour)
-        canvas.fill(mix(colour, "#fff0c0", 0.35), 0.7 - canvas.v, soft=0.7)
+        canvas.fill(np.minimum(rgb(colour) * 1.25 + 0.06, 1), 0.7 - canvas.v, soft=0.7)
 
     path = [(*start, radius), (*middle, radius * 0.85), (*tip, 0)]
-    return Piece(shapes.tube(path, sides, across=(0.8, 0.6, 0.1)), paint, texels=0.6)
+    return Piece(
+        shapes.tube(path, sides, across=(0.8, 0.6, 0.1), segments=segments), paint, texels=0.6
+    )
 
 
 def mask_knot(colour, height):
@@ -77,9 +82,10 @@ def paw(radii, colour, sides=6, rings=4, digits=3):
         pitch = 1.9 * radii[0] / digits
         gaps = overlap(
             stripes(canvas.x + pitch / 2 * (digits % 2), pitch, pitch * 0.12),
-            canvas.y + radii[1] * 0.4,
+            canvas.y + radii[1] * 0.5,
+            np.abs(canvas.x) - radii[0] * 0.7,
         )
-        canvas.fill(mix(colour, INK, 0.6), gaps, soft=pitch * 0.1)
+        canvas.fill(mix(colour, "#8a3a1c", 0.7), gaps, soft=pitch * 0.1)
 
     return Piece(shapes.ball(*radii, sides=sides, rings=rings), paint)
 

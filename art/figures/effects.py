@@ -10,7 +10,7 @@ from art.figures.paint import Canvas, coverage, noise, polygon, repeated, smooth
 
 def shock_ring():
     """Radius 1: a skirt along the ground that rears up at its rim."""
-    return [shapes.lathe([(0.5, 0.03), (0.86, 0.05), (0.98, 0.11), (1.04, 0.24)], 28)]
+    return [shapes.lathe([(0.5, 0.03), (0.88, 0.04), (1.0, 0.08), (0.98, 0.24)], 28)]
 
 
 def shock_ring_picture():
@@ -35,7 +35,9 @@ def forward_wave():
         radius = np.sin(np.minimum(back * 1.7, 1) * np.pi / 2) * (1 + 0.15 * back)
         return radius * np.cos(angle), -1 + 2.8 * back**1.9, 0.95 * radius * np.sin(angle)
 
-    return [shapes.sheet(shell, 10, 7)]
+    wave = shapes.sheet(shell, 12, 7)
+    # From the player's side the shell is nearly edge on, so a wake lies under it.
+    return [wave.scaled(1.15, 1.1, 0.05).moved(z=0.1), wave]
 
 
 def forward_wave_picture():
@@ -51,8 +53,8 @@ def forward_wave_picture():
 
 def whirlwind():
     """A funnel of radius 2. It is drawn from one side, so its inner wall comes first."""
-    profile = [(0.95, 0.02), (0.42, 0.22), (0.45, 0.6), (0.8, 1.15), (1.35, 1.7), (2.0, 2.1)]
-    outside = shapes.lathe(profile, 16)
+    profile = [(0.95, 0.02), (0.42, 0.22), (0.45, 0.6), (0.8, 1.2), (1.35, 1.8), (1.9, 2.5)]
+    outside = shapes.lathe(profile, 22)
     inside = shapes.Surface(outside.points[:, ::-1] * (0.94, 0.94, 1), outside.us, outside.vs)
     return [inside, outside]
 
@@ -69,8 +71,8 @@ def whirlwind_picture():
 
 def twirl_spell():
     """Two sleeves of wind round the heroine, 200 world units to one."""
-    inner = shapes.lathe([(0.26, -0.18), (0.32, 0.15), (0.46, 0.5), (0.66, 0.85)], 16)
-    outer = shapes.lathe([(0.62, -0.19), (0.5, -0.02), (0.58, 0.22), (0.8, 0.45)], 16)
+    inner = shapes.lathe([(0.26, -0.18), (0.32, 0.15), (0.46, 0.5), (0.66, 0.85)], 24)
+    outer = shapes.lathe([(0.62, -0.19), (0.5, -0.02), (0.58, 0.22), (0.8, 0.45)], 24)
     return {"PlusX": [inner], "MinusX": [outer.turned(z=60)]}
 
 
@@ -123,15 +125,15 @@ def fireball():
     """A mushroom of fire, 20 world units to one."""
 
     def paint(canvas):
-        heat = canvas.z * 0.38 + 0.55 * canvas.noise(2.4) + 0.25
-        canvas.fill("#8a2414")
+        heat = canvas.z * 0.36 + 0.22 * canvas.noise(2.4) + 0.46
+        canvas.fill("#b01e18")
         for colour, level in (
             ("#f0401a", 0.26),
             (ORANGE, 0.42),
             ("#ffc52a", 0.62),
             ("#fff6b8", 0.84),
         ):
-            canvas.fill(colour, level - heat, soft=0.05)
+            canvas.fill(colour, level - heat, soft=0.03)
 
     def puffs(count, reach, height, size):
         puff = shapes.ball(1, sides=9, rings=6)
@@ -143,17 +145,19 @@ def fireball():
 
     stem = shapes.ball(1, sides=9, rings=6).scaled(2.2, 2.2, 4.4).moved(z=3.6)
     surfaces = [stem, *puffs(7, 3.8, 0.9, 1.9), *puffs(6, 3.3, 7.6, 2.5), *puffs(1, 0, 9.2, 3.2)]
-    return rigid("fireball", [Piece(surface, paint, glow=0.6) for surface in surfaces])
+    spike = shapes.lathe([(0.5, -1), (1, -0.4), (0, 1)], 4).scaled(0.7, 0.7, 3.4).moved(z=5.6)
+    surfaces += [spike.turned(x=48 + 14 * (i % 2), z=36 * i).moved(z=0.6) for i in range(10)]
+    return rigid("fireball", [Piece(surface, paint, glow=0.9) for surface in surfaces])
 
 
 def blast_ring():
     """Flat and toothed; at its final scale of 80 it spans the blast's reach of 250."""
 
     def point(u, v):
-        radius = 3.1 - 0.55 * v - 0.25 * np.abs(np.sin(u * np.pi * 18))
+        radius = 3.1 - 0.2 * v - 0.3 * v * np.abs(np.sin(u * np.pi * 24))
         return -radius * np.sin(2 * np.pi * u), radius * np.cos(2 * np.pi * u), 0
 
-    return [shapes.sheet(point, 36, 1)]
+    return [shapes.sheet(point, 48, 1)]
 
 
 def lightning():

@@ -1,13 +1,14 @@
 """Writes the model files and their textures. Runs inside Blender."""
 
 import numpy as np
-from PIL import Image
+
 
 from art.common import models
 from art.common.atf import write_atf
 from art.common.paths import ASSETS, DEVICE, writable
 from art.figures import effects, gear, gorilla, hammers, heroine, meshes, monkey, rocket
 from art.figures.atlas import Atlas
+from art.figures.paint import as_picture
 
 MODELS = ASSETS / "Assets"
 SPELLS = DEVICE / "MainMenu" / "spels"
@@ -48,7 +49,7 @@ def bake_bike():
     atlas = Atlas(gear.bike())
     _parts(atlas, None)
     folder = MODELS / "malpa/dodatki/rower"
-    _picture(atlas.shaded()).save(writable(folder / "rower.jpg"), quality=95, subsampling=0)
+    as_picture(atlas.shaded()).save(writable(folder / "rower.jpg"), quality=95, subsampling=0)
     models.export_obj(folder / "rower.obj")
 
 
@@ -125,9 +126,5 @@ def _parts(atlas, material):
 def _texture(name, pixels):
     """Writes the texture file. The material, with a thumbnail, shows until that has loaded."""
     path = f"textures/{name}.atf"
-    write_atf(DEVICE / path, _picture(pixels))
+    write_atf(DEVICE / path, as_picture(pixels))
     return path, models.texture_material(name, np.clip(pixels[8::16, 8::16], 0, 1))
-
-
-def _picture(pixels):
-    return Image.fromarray(np.round(np.clip(pixels, 0, 1) * 255).astype(np.uint8))

@@ -26,7 +26,9 @@ class Expression:
 
 
 EXPRESSIONS = {
-    "brave": Expression(lid=0.07, frown=0.2, smile=0.13, smirk=0.02, mouth_width=0.36, gape=0.17),
+    "brave": Expression(
+        frown=0.2, brow_lift=0.01, pupil=1.08, smile=0.11, smirk=0.015, mouth_width=0.29, gape=0.16
+    ),
     "happy": Expression(frown=-0.15, brow_lift=0.05, smile=0.14, gape=0.24),
     "laughing": Expression(frown=-0.2, brow_lift=0.04, eyes="shut", smile=0.14, gape=0.27),
     "angry": Expression(lid=0.27, frown=0.6, pupil=0.8, smile=-0.07, gape=0.19, clenched=True),
@@ -131,15 +133,15 @@ def _eye(canvas, features, expression, a, b, side):
     ball = oval(a, b, (0, 0), (width, height))
     lid = b - height * (1 - 2 * expression.lid) - a * expression.frown
     opening = overlap(ball, lid)
-    canvas.fill(INK, opening - 0.016)
+    canvas.fill(INK if features.mask else mix(features.skin, INK, 0.6), opening - 0.013)
     canvas.fill(
         INK, overlap(oval(a, b, (0.01, 0.035), (width + 0.012, height + 0.012)), lid - 0.05)
     )
     if features.lashes:
-        for turn in (0.45, 0.85):
+        for turn in (0.35, 0.72):
             root = np.array([width * np.cos(turn), height * np.sin(turn)])
             canvas.fill(
-                INK, stroke(a, b, [(*root, 0.03), (*(root + (0.11, 0.075 * turn + 0.03)), 0.004)])
+                INK, stroke(a, b, [(*root, 0.03), (*(root + (0.095, 0.05 * turn + 0.025)), 0.004)])
             )
     canvas.fill(WHITE, opening)
     if expression.eyes == "spiral":
@@ -150,8 +152,8 @@ def _eye(canvas, features, expression, a, b, side):
 
 
 def _iris(canvas, features, expression, x, z, side, opening):
-    radius = features.eye_size[0] * (0.55 if features.mask else 0.74) * expression.pupil
-    x, z = (x + 0.04 * side - expression.gaze[0]) / radius, (
+    radius = features.eye_size[0] * (0.6 if features.mask else 0.78) * expression.pupil
+    x, z = (x + 0.045 * side - expression.gaze[0]) / radius, (
         z + 0.015 - expression.gaze[1]
     ) / radius / 1.15
 
@@ -162,7 +164,7 @@ def _iris(canvas, features, expression, x, z, side, opening):
     spot(mix(features.iris, INK, 0.7), (0, 0), 1.0)
     spot(features.iris, (0, -0.05), 0.86)
     spot(mix(features.iris, "#ffffa0", 0.55), (0, -0.42), 0.45, soft=0.03)
-    spot("#140a10", (0, 0.06), 0.6)
+    spot("#140a10", (0, 0.08), 0.64)
     canvas.fill("#50507a", overlap(opening, -opening - 0.05, -z), soft=0.03, opacity=0.25)
     spot("#ffffff", (-0.33, 0.36), 0.3)
     spot("#ffffff", (0.36, -0.33), 0.13)

@@ -6,7 +6,7 @@ from art.common import palette, shapes
 from art.common.palette import BANANA, INK, IRON, RED, RUBBER, STEEL, WHITE
 from art.figures import ape, monkey
 from art.figures.figure import Figure, Part, Piece
-from art.figures.paint import band, bolt, overlap, polygon, repeated, star_corners, stripes
+from art.figures.paint import banana, band, bolt, overlap, repeated, stripes
 
 TYRE_BOTTOM = -1.5  # a rider's feet are this far above the ground
 BIKE_PAINT = "#18c4b0"
@@ -16,16 +16,14 @@ def helmet():
     def paint(canvas):
         canvas.fill(STEEL)
         canvas.fill(WHITE, band(canvas.z, 0.86, 0.94), soft=0.12, opacity=0.6)
-        canvas.outlined(RED, np.abs(canvas.x) - 0.2, 0.02)
+        canvas.outlined(palette.BLUE, np.abs(canvas.x) - 0.16, 0.02)
         canvas.outlined(palette.BLUE, canvas.z - 0.52, 0.02)
         canvas.stud(WHITE, repeated(canvas.u, 1 / 12) * 6.5, canvas.z - 0.44, 0.045)
-        canvas.outlined(
-            BANANA,
-            overlap(polygon(canvas.x, canvas.z - 0.76, star_corners(0.24, 0.11)), canvas.y),
-            0.02,
-        )
+        badge = overlap(np.hypot(canvas.x, canvas.z - 0.76) - 0.24, canvas.y)
+        canvas.outlined(palette.PURPLE, badge, 0.04, WHITE)
+        canvas.fill(BANANA, overlap(badge, banana(canvas.x, canvas.z - 0.77, 0.21)))
 
-    dome = shapes.lathe([(1.2, 0.27), (1.02, 0.38), (0.96, 0.72), (0.62, 1.13), (0, 1.3)], 12)
+    dome = shapes.lathe([(1.2, 0.27), (1.02, 0.38), (0.96, 0.72), (0.62, 1.13), (0, 1.3)], 14)
     spike = shapes.lathe([(0.24, 1.2), (0.13, 1.42), (0, 1.85)], 5)
     pieces = [Piece(dome, paint, gloss=0.9), Piece(spike, palette.GOLD, gloss=0.9)]
     pieces = ape.place(
@@ -83,7 +81,7 @@ def bike():
 
 
 def _wheel():
-    return shapes.lathe([(0, -0.4), (1.0, -0.55), (1.3, 0), (1.0, 0.55), (0, 0.4)], 12).turned(y=90)
+    return shapes.lathe([(0, -0.4), (1.0, -0.55), (1.3, 0), (1.0, 0.55), (0, 0.4)], 14).turned(y=90)
 
 
 def _paint_wheel(canvas):
@@ -125,7 +123,7 @@ def _frame(axle):
             (0, y - 1.4 * np.cos(a), axle + 1.4 * np.sin(a), r)
             for a, r in ((0.3, 0), (0.9, 0.7), (1.9, 0.75), (2.9, 0.4))
         ]
-        return Piece(shapes.tube(path, 4, flat=0.45), fender, gloss=0.8)
+        return Piece(shapes.tube(path, 6, flat=0.45, segments=5), fender, gloss=0.8)
 
     x, y, z = monkey.HAND
     bar = [

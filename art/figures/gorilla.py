@@ -10,7 +10,7 @@ from art.figures.figure import Figure, Part, Piece
 from art.figures.paint import arc, banana, band, melted, oval, overlap, repeated, stripes, stroke
 
 TORSO = (0, 0, 7.6)
-SKIN = "#c2b4c8"
+SKIN = "#e0b9a6"
 FEATURES = Features(
     fur=GORILLA_FUR,
     skin=SKIN,
@@ -45,7 +45,7 @@ def build(expression="angry"):
 
 
 def _coat(canvas):
-    canvas.fur(GORILLA_FUR, "#8e9ac4", "#22233c", 1.9)
+    canvas.fur(GORILLA_FUR, "#9db0ee", "#1e1c44", 1.7)
 
 
 def _head(expression):
@@ -55,33 +55,36 @@ def _head(expression):
     ]
     ears = ape.place(ape.ears(FEATURES, 0.26, 6), (0, 0, -0.14), 0.88)
     pieces = [
-        ape.head(FEATURES, expression, 14, 11, SKULL),
+        ape.head(FEATURES, expression, 16, 11, SKULL),
         *ears,
         *crest,
         *ape.mask_knot(FEATURES.mask, 0.25),
     ]
-    return ape.place(pieces, (0, -1.7, 12.1), 2.65, (-8, 0, 0))
+    return ape.place(pieces, (0, -1.9, 11.9), 3.05, (-8, 0, 0))
 
 
 def _torso():
     def paint(canvas):
         x, y, z = np.abs(canvas.x), canvas.y, canvas.z
         _coat(canvas)
-        ragged = (canvas.noise(2.2, 2.2, 0.6) - 0.5) * 0.9
+        ragged = (canvas.noise(3, 3, 0.5) - 0.5) * 1.3
         canvas.fill(
-            "#c5cde6", overlap(oval(x, z, (0, 0.2), (2.6, 2.7)) + ragged, -y), soft=0.4, opacity=0.8
+            "#d5def8",
+            overlap(oval(x, z, (0, 0.2), (2.6, 2.7)) + ragged, -y),
+            soft=0.25,
+            opacity=0.85,
         )
         chest, belly = oval(x, z, (1.35, 1.2), (1.6, 1.35)), oval(x, z, (0, -1.5), (1.95, 2.1))
         canvas.outlined(SKIN, overlap(melted(0.1, chest, belly), y), 0.1, "#2c2c48")
         crease = mix(SKIN, "#3a2c58", 0.6)
         canvas.fill(crease, overlap(np.abs(chest) - 0.06, z - 1.2, y), soft=0.14)
         canvas.fill(crease, overlap(oval(x, z, (0, -2.2), (0.16, 0.2)), y))
-        chain = overlap(stroke(x, z, arc((-2.3, 3.2, 0.2), (0, 0.75, 0.2), (2.3, 3.2, 0.2))), y)
+        chain = overlap(stroke(x, z, arc((-2.3, 3.2, 0.2), (0, 0.35, 0.2), (2.3, 3.2, 0.2))), y)
         canvas.outlined(palette.GOLD, chain, 0.06)
         canvas.fill("#9a5a08", overlap(chain, stripes(x + z * 0.6, 0.5, 0.1)))
-        medal = overlap(np.hypot(x, z - 0.1) - 0.8, y)
+        medal = overlap(np.hypot(x, z + 0.3) - 0.8, y)
         canvas.outlined(palette.GOLD, medal, 0.08)
-        canvas.outlined("#fff2a0", overlap(banana(canvas.x, z - 0.1, 0.62), y), 0.06, "#9a5a08")
+        canvas.outlined("#fff2a0", overlap(banana(canvas.x, z + 0.3, 0.62), y), 0.06, "#9a5a08")
 
     lumps = [
         ((0, 0, 1.7), (3.9, 2.7, 2.7)),
@@ -100,16 +103,16 @@ def _arm():
     path = [(2.9, 0, 11.2, 0), (3.5, 0, 10.8, 1.45), (4.5, 0.1, 9.6, 1.95), (5.4, 0.3, 7.6, 1.4)]
     path += [(5.8, -0.3, 5.8, 1.75), (5.7, -0.8, 3.3, 1.25)]
     fist = ape.paw((1.6, 1.55, 1.4), SKIN, 8, 5, digits=4)
-    elbow = ape.lock((6.0, 0.6, 6.4), (7.0, 1.2, 6.9), (7.5, 1.7, 7.8), 0.7, GORILLA_FUR, 3)
+    elbow = ape.lock((5.9, 0.3, 6.0), (6.8, 1.0, 6.7), (7.2, 1.6, 8.0), 1.0, GORILLA_FUR, 3)
     return [
-        Piece(shapes.tube(path, 8, across=(0, 1, 0)), paint, texels=0.8),
+        Piece(shapes.tube(path, 9, across=(0, 1, 0), segments=7), paint, texels=0.8),
         elbow,
         *ape.place([fist], (5.6, -1.0, 2.4), turn=(35, 0, 0)),
     ]
 
 
 def _leg():
-    path = [(2.1, 0.3, 0.5, 0.95), (2.1, 0, 2.0, 1.3), (1.7, 0.3, 3.8, 1.5), (1.2, 0.3, 5.2, 0.8)]
+    path = [(2.1, 0.3, 0.5, 0.95), (2.1, 0, 2.0, 1.3), (1.6, 0.3, 3.8, 1.45), (0.9, 0.2, 5.4, 0.8)]
     foot = ape.paw((1.25, 1.8, 0.72), SKIN, 7, digits=4)
     return [
         Piece(shapes.tube(path, 7), _coat, texels=0.7),

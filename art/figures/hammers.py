@@ -125,16 +125,16 @@ def _log(length):
         canvas.fill(palette.ROPE)
         canvas.fill("#9a6c30", stripes(canvas.u * 20 + canvas.v * 2, 1, 0.2), soft=0.3)
 
-    log = _drum([(2.25, 0), (2.15, 2.6), (1.9, 3.0), (0, 3.05)], 14)
+    log = _drum([(2.25, 0), (2.15, 2.6), (1.9, 3.0), (0, 3.05)], 18)
     ropes = [
-        Piece(shapes.hoop(2.22, 0.27, 14).turned(x=90).moved(y=y), rope) for y in (-1.75, 1.75)
+        Piece(shapes.hoop(2.22, 0.27, 18).turned(x=90).moved(y=y), rope) for y in (-1.75, 1.75)
     ]
     stub = Piece(
         shapes.lathe([(0.5, 2.0), (0.52, 2.7), (0, 2.8)], 8),
         lambda c: c.wood(palette.PALE_WOOD, WOOD),
     )
-    sprout = ape.place(_leaf(1.0), (0, 0, 2.6), turn=(40, 0, 60)) + ape.place(
-        _leaf(0.8), (0, 0, 2.6), turn=(35, 0, -110)
+    sprout = ape.place(_leaf(1.15), (0, 0, 2.6), turn=(35, 35, 60)) + ape.place(
+        _leaf(0.9), (0, 0, 2.6), turn=(30, -35, -110)
     )
     return [
         Piece(log, bark),
@@ -167,17 +167,17 @@ def _golden_banana(length):
         return -radius * np.sin(2 * np.pi * u), radius * np.cos(2 * np.pi * u), height
 
     fruit = [
-        (-3.7, -1.7, 0),
-        (-3.55, -1.45, 0.55),
-        (-2.8, -0.65, 1.3),
-        (-1.5, -0.05, 1.7),
-        (0, 0.15, 1.8),
-        (1.5, -0.05, 1.7),
+        (-3.9, -2.6, 0),
+        (-3.85, -2.3, 0.5),
+        (-3.2, -1.1, 1.2),
+        (-1.8, -0.15, 1.55),
+        (0, 0.2, 1.65),
+        (1.8, -0.15, 1.55),
     ]
-    fruit += [(2.7, -0.6, 1.25), (3.4, -1.35, 0.5), (3.8, -2.1, 0.45), (3.85, -2.25, 0)]
+    fruit += [(3.1, -1.1, 1.15), (3.7, -2.2, 0.45), (3.95, -3.2, 0.42), (3.97, -3.35, 0)]
     collar = shapes.lathe([(0.45, -3.2), (0.85, -2.7), (0.6, -2.3), (1.15, -1.3)], 8)
     return [
-        Piece(shapes.tube([(0, *point) for point in fruit], 10), peel, gloss=1),
+        Piece(shapes.tube([(0, *point) for point in fruit], 10, segments=18), peel, gloss=1),
         Piece(shapes.sheet(points, 10, 1), crown, gloss=1, glow=0.3),
         Piece(shapes.ball(0.95, 0.95, 1.1).moved(z=2.3), "#c4183c"),
         Piece(shapes.lathe([(0.15, 3.2), (0.5, 4.0), (0, 5.0)], 4), ICE, gloss=1),
@@ -298,7 +298,12 @@ def _lantern(length):
         Piece(shapes.ball(2.0, 1.9, 2.0, sides=10, rings=7), flame, glow=1),
         *(Piece(cap.turned(x=angle), brass, gloss=0.8, glow=0.2) for angle in (90, -90)),
         *(Piece(rib.turned(y=30 + 60 * i), "#b8740c", gloss=1, texels=0.5) for i in range(6)),
-        Piece(shapes.tube(moon, 5, across=(0, 1, 0)).turned(z=35), "#fff3a0", glow=0.6, texels=0.6),
+        Piece(
+            shapes.tube(moon, 5, across=(0, 1, 0), segments=9).turned(z=-35),
+            "#fff3a0",
+            glow=0.6,
+            texels=0.6,
+        ),
         _handle(length, night, ICE, gloss=0.7),
     ]
 
@@ -310,8 +315,8 @@ def _meteor(length):
         crack = np.abs(canvas.noise(0.6) + 0.12 * canvas.noise(2.5) - 0.56)
         canvas.fill("#1f9cff", crack - 0.035, soft=0.07, opacity=0.8)
         canvas.fill("#d8fcff", crack - 0.01)
-        for a, side in ((canvas.y, 1.6 - np.abs(canvas.x)), (canvas.x, 3.0 - np.abs(canvas.y))):
-            sign = overlap(bolt(a, canvas.z, 1.6), side)
+        for a, side in ((canvas.y, 1.6 - np.abs(canvas.x)), (canvas.x, 2.6 - np.abs(canvas.y))):
+            sign = overlap(bolt(a, canvas.z, 1.45), side)
             canvas.fill("#1c2040", sign - 0.35, soft=0.4)
             canvas.outlined("#fff04a", sign, 0.08, palette.ORANGE)
 
@@ -324,7 +329,17 @@ def _meteor(length):
         canvas.fill(IRON)
         canvas.fill(ICE, stripes(canvas.z + 1.5 * np.abs(repeated(canvas.u, 0.5)) * 2, 1.3, 0.2))
 
-    stone = shapes.box(2.2, 3.4, 2.3, 0.75)
+    lumps = [
+        ((0, 0, 0), (2.2, 2.6, 2.1)),
+        ((0.2, -2.0, 0.1), (2.2, 1.3, 2.3)),
+        ((-0.2, 2.0, -0.1), (2.3, 1.3, 2.2)),
+    ]
+    lumps += [
+        ((1.2, 0.9, -1.2), (1.1, 1.2, 1.1)),
+        ((-1.2, -0.8, 1.1), (1.2, 1.1, 1.1)),
+        ((-1.1, -1.6, -1.3), (1.1, 1.1, 1.1)),
+    ]
+    stone = shapes.blob(lumps, 14, 9, blend=0.3)
     shard = Piece(shapes.lathe([(0.5, 0), (0.75, 1.4), (0, 2.6)], 4), crystal, glow=0.8, texels=0.7)
     spots = [
         ((0, 0, 1.9), 1.25, (0, 0, 0)),
@@ -394,7 +409,7 @@ def _toy(length):
 
 HAMMERS = {
     1: Hammer(1, Swing(Pose(-40, -45), Pose(30, 45)), 3.0, _log, shows_arrows=True),
-    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 3.6, _golden_banana),
+    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 3.8, _golden_banana),
     3: Hammer(3, Swing(Pose(-45, -45), Pose(32, 45)), 3.3, _gavel),
     4: Hammer(4, Swing(Pose(-50, -45), Pose(32, 45)), 3.3, _claw_hammer),
     5: Hammer(6, Swing(Pose(-46, -45), Pose(35, 37)), 3.1, _lantern),

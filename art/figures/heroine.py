@@ -14,9 +14,18 @@ SHOULDERS = (0, 0, 4.9)
 NECK = (0, 0, 5.8)
 GRIP = (-4.3, -1.35, 4.9)  # far enough out for the handle to pass her ear
 
-FEATURES = Features(fur=GOLDEN_FUR, skin=CREAM, iris="#2fa85a", brow="#9a4410", lashes=True)
+FEATURES = Features(
+    fur=GOLDEN_FUR,
+    skin=CREAM,
+    iris="#2fa85a",
+    brow="#a8480f",
+    eye=(0.35, 0.1),
+    eye_size=(0.235, 0.275),
+    nose_size=0.85,
+    lashes=True,
+)
 DENIM = "#1c8fd8"
-HAIR = "#f58a1c"
+HAIR = "#d2521a"
 
 
 def build(expression="brave"):
@@ -38,44 +47,54 @@ def build(expression="brave"):
 
 def _head(expression):
     quiff = [
-        ape.lock((0, -0.25, 0.8), (0.02, -0.42, 1.2), (0.2, -0.78, 1.28), 0.2, HAIR, 5),
-        ape.lock((-0.14, -0.3, 0.8), (-0.26, -0.5, 1.05), (-0.42, -0.78, 1.0), 0.16, HAIR, 5),
-        ape.lock((0.05, -0.05, 0.85), (0.12, -0.1, 1.22), (0.34, -0.26, 1.46), 0.17, HAIR, 5),
+        ape.lock((0.1, -0.1, 0.82), (0.0, -0.58, 1.04), (-0.22, -0.92, 0.66), 0.26, HAIR, 6, 4),
+        ape.lock((0, -0.05, 0.82), (-0.32, -0.42, 0.98), (-0.62, -0.62, 0.66), 0.22, HAIR, 6, 4),
+        ape.lock((0.05, -0.05, 0.85), (0.14, -0.26, 1.2), (0.42, -0.42, 1.3), 0.19, HAIR, 6, 4),
     ]
     cheeks = pair(
         ape.lock((0.8, -0.1, -0.34), (1.04, -0.08, -0.42), (1.24, -0.02, -0.36), 0.17, GOLDEN_FUR),
         ape.lock((0.7, -0.1, -0.5), (0.92, -0.08, -0.6), (1.08, -0.02, -0.64), 0.14, GOLDEN_FUR),
     )
     pieces = [
-        ape.head(FEATURES, expression, 22, 14),
-        *ape.ears(FEATURES, 0.37, 12),
+        ape.head(FEATURES, expression, 24, 15),
+        *ape.ears(FEATURES, 0.37, 14),
         *quiff,
         *cheeks,
     ]
-    pieces += _ponytail() + ape.place(_flower(), (0.7, -0.36, 0.72), 0.3, (58, 0, 42))
+    pieces += _ponytail() + ape.place(_flower(), (0.64, -0.38, 0.72), 0.3, (58, 0, 42))
     return ape.place(pieces, (0, -0.1, 7.85), 2.45, (-7, 0, 0))
 
 
 def _ponytail():
     def strands(canvas):
         canvas.fill(HAIR)
-        canvas.fill("#ffc94a", 0.75 - canvas.v, soft=0.7)
+        canvas.fill("#ff9a38", band(canvas.v, 0.3, 0.5), soft=0.25, opacity=0.8)
         canvas.fill(
-            "#b84e0c",
+            "#8a2a0c",
             stripes(canvas.u + 0.03 * np.sin(canvas.v * 6), 1 / 7, 0.02),
             soft=0.03,
             opacity=0.55,
         )
 
     path = [
-        (0, 0.5, 0.68, 0.13),
-        (0, 0.76, 0.98, 0.19),
-        (0.03, 1.08, 1.08, 0.3),
-        (0.1, 1.38, 0.8, 0.28),
+        (0, 0.36, 0.76, 0.13),
+        (0, 0.56, 1.08, 0.17),
+        (0.08, 0.86, 1.28, 0.28),
+        (0.28, 1.18, 1.08, 0.3),
     ]
-    path += [(0.2, 1.44, 0.42, 0.16), (0.38, 1.58, 0.16, 0)]
-    tie = shapes.hoop(0.19, 0.085, 8).turned(x=-40).moved(0, 0.66, 0.87)
-    return [Piece(shapes.tube(path, 8), strands), Piece(tie, palette.TEAL, gloss=0.5, texels=0.6)]
+    path += [(0.42, 1.28, 0.68, 0.2), (0.74, 1.34, 0.42, 0)]
+    tie = shapes.hoop(0.2, 0.1, 10).turned(x=-32).moved(0, 0.48, 0.96)
+    bow = [
+        (0.1, 0.54, 0.94, 0.07),
+        (0.42, 0.64, 0.98, 0.24),
+        (0.7, 0.7, 0.98, 0.28),
+        (0.8, 0.71, 0.98, 0),
+    ]
+    loop = shapes.tube(bow, 8, flat=0.45, across=(0, -0.35, 1), segments=5)
+    ribbon = [
+        Piece(surface, "#22d0d0", gloss=0.5, texels=0.6) for surface in (tie, loop, loop.mirrored())
+    ]
+    return [Piece(shapes.tube(path, 8, segments=9), strands), *ribbon]
 
 
 def _flower():
@@ -105,7 +124,7 @@ def _torso():
         straps = np.where(y < 0, np.abs(x - 0.72), np.abs(x - np.abs(z - 4.1) * 0.85)) - 0.2
         cloth = union(z - 3.3, overlap(x - 0.95, z - 4.3, y), straps)
         canvas.outlined(DENIM, cloth, 0.05, mix(DENIM, INK, 0.6))
-        canvas.fill("#5cbcf5", overlap(cloth, 0.6 - canvas.noise(3)), soft=0.1, opacity=0.25)
+        canvas.fill("#5cbcf5", cloth, opacity=0.3 * canvas.noise(2))
         canvas.fill(
             "#d5f0ff", overlap(np.abs(cloth + 0.11) - 0.02, stripes(x + z, 0.2, 0.13)), opacity=0.8
         )
@@ -137,7 +156,7 @@ def _scarf():
 
         return paint
 
-    collar = shapes.hoop(1.25, 0.46, 12, 6).turned(x=6).moved(0, 0, 5.5)
+    collar = shapes.hoop(1.25, 0.46, 14, 6).turned(x=6).moved(0, 0, 5.5)
     long_end = [
         (0.1, 1.6, 5.5, 0.2),
         (0.9, 2.3, 5.3, 0.56),
@@ -154,7 +173,9 @@ def _scarf():
     return [
         Piece(collar, spotted(14, 4)),
         Piece(shapes.ball(0.52, 0.45, 0.46).moved(0, 1.72, 5.5), RED, texels=0.6),
-        Piece(shapes.tube(long_end, 6, flat=0.25, across=(0.4, -0.3, 1)), spotted(4, 6)),
+        Piece(
+            shapes.tube(long_end, 6, flat=0.25, across=(0.4, -0.3, 1), segments=7), spotted(4, 6)
+        ),
         Piece(shapes.tube(short_end, 6, flat=0.25), spotted(3, 4)),
     ]
 
@@ -166,19 +187,19 @@ def _tail():
 
     path = [
         (0, 1.0, 2.6, 0.4),
-        (-0.1, 2.1, 2.2, 0.36),
-        (-0.6, 3.1, 2.1, 0.34),
-        (-1.5, 3.7, 2.6, 0.34),
-        (-2.1, 4.0, 3.6, 0.34),
+        (-0.2, 2.0, 2.4, 0.36),
+        (-1.1, 2.7, 2.4, 0.34),
+        (-2.3, 2.9, 2.8, 0.33),
+        (-3.1, 3.1, 3.8, 0.33),
     ]
     path += [
-        (-2.0, 4.1, 4.6, 0.36),
-        (-1.3, 4.1, 5.1, 0.38),
-        (-0.6, 4.1, 4.8, 0.42),
-        (-0.5, 4.1, 4.15, 0.42),
-        (-0.9, 4.1, 3.8, 0.3),
+        (-3.2, 3.3, 4.9, 0.34),
+        (-2.6, 3.4, 5.6, 0.36),
+        (-1.8, 3.4, 5.4, 0.4),
+        (-1.55, 3.4, 4.7, 0.42),
+        (-1.9, 3.4, 4.25, 0.33),
     ]
-    return Piece(shapes.tube([*path, (-1.2, 4.1, 3.8, 0)], 7), paint, texels=0.8)
+    return Piece(shapes.tube([*path, (-2.3, 3.4, 4.25, 0)], 7, segments=20), paint, texels=0.8)
 
 
 def _arm(path):

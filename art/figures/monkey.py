@@ -48,7 +48,7 @@ def head(expression):
         ape.lock((0.1, 0, 0.82), (0.2, 0.06, 1.04), (0.36, 0.22, 1.16), 0.15, THIEF_FUR, 3),
         ape.lock((-0.1, 0, 0.82), (-0.2, 0.06, 1.04), (-0.36, 0.22, 1.16), 0.15, THIEF_FUR, 3),
     ]
-    pieces = [ape.head(FEATURES, expression, 16, 9), *ape.ears(FEATURES, 0.4, 8), *tuft]
+    pieces = [ape.head(FEATURES, expression, 16, 9), *ape.ears(FEATURES, 0.4, 10), *tuft]
     return ape.place(
         pieces + ape.mask_knot(FEATURES.mask, 0.18), HEAD_CENTRE, HEAD_RADIUS, HEAD_TILT
     )
@@ -67,7 +67,7 @@ def torso():
 def tail():
     path = [(0, 0.7, 1.6, 0.22), (0, 1.7, 1.45, 0.2), (0.1, 2.45, 2.0, 0.2), (0.2, 2.5, 2.9, 0.2)]
     path += [(0.3, 2.9, 3.5, 0.22), (0.4, 3.45, 3.3, 0.24), (0.4, 3.4, 2.8, 0)]
-    return Piece(shapes.tube(path, 4), ape.coat(THIEF_FUR, 4), texels=0.6)
+    return Piece(shapes.tube(path, 4, segments=11), ape.coat(THIEF_FUR, 4), texels=0.6)
 
 
 def arm():

@@ -1,6 +1,7 @@
 """Painting by position. A shape is a signed distance for every texel, negative inside."""
 
 import numpy as np
+from PIL import Image
 from scipy import ndimage
 
 from art.common import palette
@@ -32,9 +33,10 @@ class Canvas:
     def fur(self, colour, light, dark, frequency=5.0):
         """A coat of locks that hang along z."""
         self.fill(colour)
-        locks = self.noise(frequency, frequency, frequency / 3.5)
-        self.fill(light, 0.64 - locks, soft=0.14, opacity=0.42)
-        self.fill(dark, locks - 0.33, soft=0.14, opacity=0.3)
+        self.fill(light, 0.6 - self.noise(frequency / 2), soft=0.6, opacity=0.22)
+        locks = self.noise(frequency * 1.7, frequency * 1.7, frequency / 2.6)
+        self.fill(light, 0.72 - locks, soft=0.2, opacity=0.34)
+        self.fill(dark, locks - 0.26, soft=0.2, opacity=0.2)
 
     def wood(self, colour, dark, frequency=3.0):
         """Grain that runs along z."""
@@ -48,6 +50,10 @@ class Canvas:
         self.fill(palette.INK, np.hypot(a, b) - radius * 1.3, soft=radius * 0.4, opacity=0.6)
         self.fill(colour, np.hypot(a, b) - radius)
         self.fill(palette.WHITE, np.hypot(a, b - radius * 0.3) - radius * 0.4, opacity=0.8)
+
+
+def as_picture(pixels):
+    return Image.fromarray(np.round(np.clip(pixels, 0, 1) * 255).astype(np.uint8))
 
 
 def coverage(shape, soft=0.0):
@@ -140,4 +146,5 @@ def bolt(a, b, size):
 
 
 def banana(a, b, size):
-    return stroke(a, b, size * arc((-0.75, -0.4, 0.05), (0.25, -0.35, 0.3), (0.6, 0.75, 0.06)))
+    fruit = stroke(a, b, size * arc((-0.8, -0.35, 0.08), (0.1, -0.3, 0.27), (0.55, 0.5, 0.12)))
+    return union(fruit, stroke(a, b, size * np.array([(0.55, 0.5, 0.08), (0.5, 0.82, 0.1)]))))

@@ -55,8 +55,10 @@ def _hull():
         (1.2, 2.8),
     ]
     tip = shapes.lathe([(0.56, 5.0), (0.4, 5.5), (0, 6.0)], 6)
+    hoop = shapes.lathe([(1.32, 3.75), (1.34, 3.9), (1.16, 4.1)], 12)
     return [
         Piece(shapes.lathe(profile, 12), paint, gloss=0.7),
+        Piece(hoop, IRON, gloss=1, texels=0.5),
         Piece(tip, STEEL, gloss=1, texels=0.6),
     ]
 

@@ -14,16 +14,23 @@ Joints:
     rocket           body, head (nose cone and fins), fire
 """
 
+import hashlib
+import os
+from pathlib import Path
+
 import bpy
 import numpy as np
+from PIL import Image
 
-from art.common import models, palette
+from art.common import models, palette, shapes
+from art.common.paths import WORK, writable
 from art.figures import gear, hammers, meshes
 from art.figures import gorilla as gorilla_model
 from art.figures import heroine as heroine_model
 from art.figures import monkey as monkey_model
 from art.figures import rocket as rocket_model
 from art.figures.atlas import Atlas
+from art.figures.paint import as_picture
 
 
 class Actor:
@@ -35,7 +42,7 @@ class Actor:
         self._rest = {None: np.zeros(3)}
         atlas = Atlas(figure, close_up=True)
         name = f"{figure.name} {variant}"
-        image = bpy.data.images.get(name) or models.image(name, atlas.colours())
+        image = bpy.data.images.get(name) or models.image(name, _colours(name, atlas))
         for part in figure.parts:
             self._rest[part.name] = np.array(part.joint, float)
             parent = self.joints.get(part.parent, self.root)
@@ -98,6 +105,22 @@ def gorilla(expression="angry", parachute=False):
 def rocket(expression="sly", colour=palette.RED):
     """The origin is the middle of the rocket."""
     return Actor(rocket_model.build(expression, colour), f"{expression} {colour}")
+
+
+def _colours(name, atlas):
+    """Painting takes seconds, so the result is kept for as long as the sources stay the same."""
+    sources = [
+        *sorted(Path(__file__).parent.glob("*.py")),
+        Path(palette.__file__),
+        Path(shapes.__file__),
+    ]
+    digest = hashlib.sha1(b"".join(source.read_bytes() for source in sources)).hexdigest()
+    path = WORK / "figures" / digest[:12] / f"{name}.png"
+    if not path.exists():
+        partial = writable(path.with_suffix(f".{os.getpid()}.png"))
+        as_picture(atlas.colours()).save(partial, compress_level=1)
+        partial.replace(path)
+    return np.asarray(Image.open(path), np.float32) / 255
 
 
 def _empty(name, parent, position):
