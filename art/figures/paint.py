@@ -147,4 +147,4 @@ def bolt(a, b, size):
 
 def banana(a, b, size):
     fruit = stroke(a, b, size * arc((-0.8, -0.35, 0.08), (0.1, -0.3, 0.27), (0.55, 0.5, 0.12)))
-    return union(fruit, stroke(a, b, size * np.array([(0.55, 0.5, 0.08), (0.5, 0.82, 0.1)]))))
+    return union(fruit, stroke(a, b, size * np.array([(0.55, 0.5, 0.08), (0.5, 0.82, 0.1)])))
