@@ -103,10 +103,9 @@ def _arm():
     path = [(2.9, 0, 11.2, 0), (3.5, 0, 10.8, 1.45), (4.5, 0.1, 9.6, 1.95), (5.4, 0.3, 7.6, 1.4)]
     path += [(5.8, -0.3, 5.8, 1.75), (5.7, -0.8, 3.3, 1.25)]
     fist = ape.paw((1.6, 1.55, 1.4), SKIN, 8, 5, digits=4)
-    elbow = ape.lock((5.9, 0.3, 6.0), (6.8, 1.0, 6.7), (7.2, 1.6, 8.0), 1.0, GORILLA_FUR, 3)
+
     return [
-        Piece(shapes.tube(path, 9, across=(0, 1, 0), segments=7), paint, texels=0.8),
-        elbow,
+        Piece(shapes.tube(path, 8, across=(0, 1, 0), segments=6), paint, texels=0.8),
         *ape.place([fist], (5.6, -1.0, 2.4), turn=(35, 0, 0)),
     ]
 

@@ -176,14 +176,16 @@ def _golden_banana(length):
     ]
     fruit += [(3.1, -1.1, 1.15), (3.7, -2.2, 0.45), (3.95, -3.2, 0.42), (3.97, -3.35, 0)]
     collar = shapes.lathe([(0.45, -3.2), (0.85, -2.7), (0.6, -2.3), (1.15, -1.3)], 8)
-    return [
+    rise = 1.4  # so that the tip, which curls toward the grip, lands on the strike point
+    pieces = [
         Piece(shapes.tube([(0, *point) for point in fruit], 10, segments=18), peel, gloss=1),
         Piece(shapes.sheet(points, 10, 1), crown, gloss=1, glow=0.3),
         Piece(shapes.ball(0.95, 0.95, 1.1).moved(z=2.3), "#c4183c"),
         Piece(shapes.lathe([(0.15, 3.2), (0.5, 4.0), (0, 5.0)], 4), ICE, gloss=1),
         Piece(collar, _gilded, gloss=1),
-        _handle(length, _gilded, palette.PURPLE, 0.36, gloss=1),
+        _handle(length + rise, _gilded, palette.PURPLE, 0.36, gloss=1),
     ]
+    return ape.place(pieces, (0, 0, rise))
 
 
 def _gavel(length):
@@ -409,7 +411,7 @@ def _toy(length):
 
 HAMMERS = {
     1: Hammer(1, Swing(Pose(-40, -45), Pose(30, 45)), 3.0, _log, shows_arrows=True),
-    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 3.8, _golden_banana),
+    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 4.1, _golden_banana),
     3: Hammer(3, Swing(Pose(-45, -45), Pose(32, 45)), 3.3, _gavel),
     4: Hammer(4, Swing(Pose(-50, -45), Pose(32, 45)), 3.3, _claw_hammer),
     5: Hammer(6, Swing(Pose(-46, -45), Pose(35, 37)), 3.1, _lantern),
