@@ -4,7 +4,7 @@ import math
 from dataclasses import dataclass
 
 from curves import Curve, spline, whole
-from shapes import Corner, corner, gentle_bow
+from shapes import Around, Corner, corner, gentle_bow
 
 SHORTEST_BOWED_GAP = 60
 
@@ -35,7 +35,7 @@ def draw_figures(start, steps):
             drawn.append(step)
             continue
         before = point_of(drawn[-1])
-        if hasattr(following, "draw"):  # a figure that leads into an arc ends where the arc begins
+        if isinstance(following, Around):  # a figure that leads into an arc ends where the arc begins
             following = following.draw(before, None)[0]
         drawn += step.draw(before, point_of(following))
     return drawn[1:]

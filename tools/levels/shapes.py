@@ -81,6 +81,11 @@ def straight(point):
     return Corner(point, in_one_leg=True)
 
 
+def exactly(*points):
+    """These waypoints and no others between them."""
+    return [straight(point) for point in points]
+
+
 # Figures fill the gap between the point before them and the point after them.
 
 @dataclass(frozen=True)

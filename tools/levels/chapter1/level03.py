@@ -22,7 +22,7 @@ WAVES = [
          plain(4000, at(108, 450), 10, to=rim.turn(-30))),
     wave(DAY, 1,
          plain(100, (-59, -429), 23, around(195, 138, 117, start=-70), zigzag(3, 22), to=(-9, -438)),
-         plain(8000, at(-5, 427), 7, to=rim.turn(180)),
+         plain(8000, at(-5, 427), 7, to=rim.turn(-22)),
          plain(100, at(97, 440), 12, to=rim.turn(85)),
          plain(8000, at(19, 454), 10, to=rim.turn(-100))),
     wave(DAY, 3,
