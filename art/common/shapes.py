@@ -159,7 +159,7 @@ def tube(path, sides=6, flat=1.0, across=(1, 0, 0), segments=None):
 
 
 def blob(lumps, sides, rings, blend=0.15):
-    """Ellipsoids, as (centre, radii) pairs, melted together; all must be visible from the origin."""
+    """Ellipsoids, as (centre, radii) pairs, melted into one skin around the origin."""
     sphere = ball(1, sides=sides, rings=rings)
     near = np.zeros(sphere.points.shape[:2])
     far = near + 2 * max(np.linalg.norm(centre) + max(radii) for centre, radii in lumps)

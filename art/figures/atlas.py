@@ -163,7 +163,7 @@ def _sample(surface, values, u, v):
 
 
 def _sample_facets(surface, values, u, v):
-    """The same across the game's flat triangles, so that painted lines do not kink at their edges."""
+    """The same across the game's flat triangles, so that painted lines do not kink."""
     knots = values[::FINE, ::FINE]
     s, t = _knot_position(surface.us, u), _knot_position(surface.vs, v)
     i, j = np.minimum(s.astype(int), len(surface.us) - 2), np.minimum(

@@ -48,7 +48,7 @@ def forward_wave_picture():
     canvas.fill("#4fdcff", 0.26 + tongues * 0.8 - v, soft=0.05)
     canvas.fill(WHITE, 0.58 + tongues * 0.55 - v, soft=0.04)
     alpha = smoothstep(0, 0.05, v - tongues) * (0.35 + 0.55 * smoothstep(0.1, 0.7, v))
-    return np.dstack([canvas.rgb, alpha])
+    return np.dstack([canvas.rgb, alpha * _edge_fade(v, 0.03)])
 
 
 def whirlwind():
@@ -161,7 +161,7 @@ def blast_ring():
 
 
 def lightning():
-    """A forked bolt that rises 25 units. It is drawn additively, so each core outshines its halo."""
+    """A forked bolt that rises 25 units. Drawn additively, each core outshines its halo."""
     trunk = [
         (0, 0, 0),
         (0.6, 0.3, 2),

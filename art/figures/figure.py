@@ -1,4 +1,4 @@
-"""What every model here is made of: painted pieces, grouped into rigid parts that turn on joints."""
+"""What every model is made of: painted pieces, grouped into rigid parts that turn on joints."""
 
 from dataclasses import dataclass, field, replace
 from typing import Callable, Optional

@@ -7,7 +7,7 @@ from art.common.palette import CREAM, GOLDEN_FUR, INK, RED, WHITE, mix
 from art.figures import ape
 from art.figures.face import Features
 from art.figures.figure import Figure, Part, Piece, pair
-from art.figures.paint import banana, band, oval, overlap, repeated, stripes, stroke, union
+from art.figures.paint import banana, band, oval, overlap, repeated, stripes, union
 
 HIP = (0, 0, 2.3)
 SHOULDERS = (0, 0, 4.9)
