@@ -1,7 +1,8 @@
-# Identities and addresses of a published build. All are empty by default; see BuildSettings.h.in.
+# What a published build fills in. Identities and addresses are empty by default.
 
-set(QUORVEX_STORE_GAME_URL "" CACHE STRING "The game's page in the device's store")
-set(QUORVEX_STORE_PUBLISHER_URL "" CACHE STRING "The publisher's page in the device's store")
+set(QUORVEX_STORE_APP_ID "" CACHE STRING "The game's application id in the device's store")
+set(QUORVEX_STORE_PUBLISHER "" CACHE STRING "The publisher's name in the device's store")
+set(QUORVEX_MAKER_NOTICE "Made by the Quorvex team" CACHE STRING "The line under the splash")
 set(QUORVEX_SOCIAL_URL "" CACHE STRING "The game's social page")
 set(QUORVEX_MAKER_URL "" CACHE STRING "The maker's web site")
 set(QUORVEX_BANNER_UNIT_ID "" CACHE STRING "Advert unit of the banner service")

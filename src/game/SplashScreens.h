@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/Callback.h"
+
+#include <vector>
+
+namespace runtime {
+class Bitmap;
+struct OverlayPicture;
+} // namespace runtime
+
+namespace game {
+
+/// Pictures that lie over the whole game for as long as this object lives.
+class OverlayScreen : public base::Object {
+public:
+  ~OverlayScreen() override;
+
+protected:
+  void addStretched(runtime::Bitmap bitmap);
+  /// At its own size.
+  runtime::OverlayPicture& addCentred(runtime::Bitmap bitmap);
+
+private:
+  runtime::OverlayPicture& add(runtime::Bitmap bitmap, double width, double height);
+
+  std::vector<base::Ref<runtime::OverlayPicture>> _pictures;
+};
+
+/// The game's splash: a background, the logo and the maker's notice.
+class SplashScreen final : public OverlayScreen {
+public:
+  SplashScreen();
+};
+
+/// The engine's logo on black: it fades in, stays for a moment and fades out.
+class EngineLogoScreen final : public OverlayScreen {
+public:
+  explicit EngineLogoScreen(base::Callback<> onFadedOut);
+
+private:
+  void fadeIn();
+  void startFadeOut();
+  void fadeOut();
+
+  runtime::OverlayPicture* _logo;
+  base::Callback<> _onFadedOut;
+};
+
+} // namespace game
