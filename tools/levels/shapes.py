@@ -7,6 +7,7 @@ from curves import bearing, beside, polar, whole
 
 CENTRE = (0, 0)
 ARC_STEP = 10  # degrees between the guide points of an arc
+ON_THE_ARC = 12  # an enemy this close to an arc's beginning needs no waypoint there
 
 
 # Places
@@ -141,7 +142,7 @@ class Around:
         steps = max(2, round(abs(self.degrees) / ARC_STEP))
         arc = [polar(first + self.degrees * i / steps, self.radius + (self.end_radius - self.radius) * i / steps)
                for i in range(steps + 1)]
-        entry = [] if math.dist(start, arc[0]) < 1 else [corner(arc[0])]
+        entry = [] if math.dist(start, arc[0]) < ON_THE_ARC else [corner(arc[0])]
         return [*entry, *arc[1:-1], corner(arc[-1])]
 
 

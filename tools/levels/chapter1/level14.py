@@ -40,7 +40,7 @@ WAVES = [
          helmet_chute(4300, (220, -384), 8, to=(430, -9)),
          gorilla(4900, (-424, 70), 20, around(-180, 120, 85), to=MINUS),
          gorilla(5200, (-426, -84), 13, to=PLUS),
-         rocket(9700, (-440, -168), 6)),
+         rocket(9700, (-440, -168), 5)),
 
     wave(AFTERNOON, 0,
          plain(100, (-421, 41), 12, to=PLUS),
@@ -125,7 +125,7 @@ WAVES = [
          helmet(2800, (34, -428), 12, to=HIGH),
          plain(2800, (154, -424), 13, to=HIGH),
          plain(3400, (438, 397), 17, to=MINUS),
-         gorilla(4600, (-428, 68), 13, to=MINUS),
+         gorilla(4600, (-428, 68), 13, to=PLUS),
          rocket(5400, (304, 429), 7),
          plain(6400, (442, -88), 12, to=MINUS),
          helmet_bike(9900, (424, 110), 24, around(-180, 135, 95), to=MINUS),

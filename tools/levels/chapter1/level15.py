@@ -35,7 +35,7 @@ WAVES = [
          gorilla(100, (1, 318), 30, around(-400, 100, 65), to=HIGH_EXIT),
          gorilla(100, (-1, 347), 31, around(440, 110, 70), to=(-1, 295)),
          gorilla(100, (-1, 376), 39, around(-535, 125, 70), to=(-1, 366)),
-         gorilla(100, (0, 403), 37, around(490, 135, 80), to=LOW_EXIT),
+         gorilla(100, (0, 403), 37, around(490, 135, 80), to=HIGH_EXIT),
          rocket(7600, (270, 381), 10)),
 
     wave(AFTERNOON, 0,
@@ -57,7 +57,7 @@ WAVES = [
          helmet(3700, (-227, -103), 24, around(-200, 125, 85), to=HIGH_EXIT)),
     wave(AFTERNOON, 2,
          helmet_bike(100, (78, 430), 23, around(170, 130, 90), to=AXIS_EXIT),
-         plain(1000, (-200, -199), 5, DIRECT, to=AXIS_EXIT),
+         plain(1000, (-205, -193), 5, DIRECT, to=AXIS_EXIT),
          plain(1000, (-290, -240), 7, DIRECT, to=AXIS_EXIT),
          helmet_bike(2500, (262, 350), 18, to=LOW_EXIT),
          plain(3100, (-280, -350), 9, DIRECT, to=HIGH_STOP),

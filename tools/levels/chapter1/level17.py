@@ -159,9 +159,9 @@ WAVES = [
          chute_gorilla(9000, (350, -160), 7, to=OUT_LEFT),
          helmet(100, (-353, -108), 15, LEFT_ROAD, to=OUT_RIGHT),
          helmet(100, (323, 196), 14, RIGHT_ROAD, to=OUT_LEFT),
-         helmet_bike(4000, (329, 250), 35, RIGHT_ROAD[:3], around(390, 140, 85), to=OUT_LEFT),
+         helmet_bike(4000, (329, 250), 35, RIGHT_ROAD[:3], around(435, 140, 85), to=OUT_LEFT),
          helmet_bike(8800, (-358, -132), 18, LEFT_ROAD, to=OUT_RIGHT),
-         helmet(8000, (152, -424), 13, to=OUT_LEFT),
+         helmet(8000, (152, -424), 13, to=OUT_HIGH),
          helmet(8000, (178, -446), 14, to=OUT_RIGHT),
          rocket(10900, (-108, 424), 5)),
 
@@ -180,5 +180,5 @@ WAVES = [
          rocket(22000, (140, -432), 63, around(1040, 180, 65)),
          helmet(20000, (-355, -160), 16, LEFT_ROAD, to=OUT_RIGHT),
          helmet(20000, (327, 280), 15, RIGHT_ROAD, to=OUT_LEFT),
-         helmet(100, (-116, 438), 13, to=OUT_LEFT)),
+         helmet(100, (-116, 438), 13, to=OUT_LOW)),
 ]
