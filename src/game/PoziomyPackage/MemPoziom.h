@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
-#include "game/Enemies/MalpaSettings.h"
+#include "game/Enemies/Malpa/MalpaSettings.h"
 #include "game/PoziomyPackage/MemLevel.h"
 #include "game/Products/GameProductBase.h"
 
