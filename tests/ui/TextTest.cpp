@@ -12,9 +12,10 @@ using testing::ElementsAre;
 
 TEST(Markup, FontTagsNestAndTakeEitherQuoteAndDecimalSizes) {
   const TextFormat format{.size = 10, .color = 1, .html = true};
-  EXPECT_THAT(styledChars("<font color='#00ff00'>a<FONT size=\"28.8\">b</font>c</font></font>é", format),
-              ElementsAre(StyledChar{'a', 0x00FF00, 10}, StyledChar{'b', 0x00FF00, 28.8},
-                          StyledChar{'c', 0x00FF00, 10}, StyledChar{U'é', 1, 10}));
+  EXPECT_THAT(
+      styledChars("<font color='#00ff00'>a<FONT size=\"28.8\">b</font>c</font></font>é", format),
+      ElementsAre(StyledChar{'a', 0x00FF00, 10}, StyledChar{'b', 0x00FF00, 28.8},
+                  StyledChar{'c', 0x00FF00, 10}, StyledChar{U'é', 1, 10}));
   EXPECT_THAT(styledChars("<font size='-3' color=>a", format), ElementsAre(StyledChar{'a', 1, 10}));
   EXPECT_EQ(plainText("a<br/>b<br>c<br />&lt;&x <i>1 < 2", format), "a\nb\nc\n<&x 1 < 2");
   EXPECT_EQ(plainText("a<br/>", TextFormat{}), "a<br/>");
@@ -61,7 +62,8 @@ TEST(Label, IsRedrawnOnlyForANewTextOrOnceItsScaleRests) {
 TEST(Font, ADamagedFileIsAnErrorThatNamesIt) {
   auto file = runtime::readBytes("fonts/sans.ttf");
   file.resize(100);
-  EXPECT_THAT([&] { Font(file, "cut.ttf"); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr("cut.ttf")));
+  EXPECT_THAT([&] { Font(file, "cut.ttf"); },
+              testing::ThrowsMessage<base::Error>(testing::HasSubstr("cut.ttf")));
 }
 
 } // namespace

@@ -19,7 +19,10 @@ protected:
     node.touched.add({&node, [this, name](TouchEvent& event) {
                         constexpr std::array phases{" began", " moved", " rests", " ended"};
                         const Touch& touch = event.touch();
-                        log.push_back(name + (touch.cancelled ? " cancelled" : phases.at(static_cast<std::size_t>(touch.phase))));
+                        log.push_back(name +
+                                      (touch.cancelled
+                                           ? " cancelled"
+                                           : phases.at(static_cast<std::size_t>(touch.phase))));
                       }});
   }
 
@@ -95,7 +98,8 @@ TEST_F(Touches, ClearingOrLeavingTheStageCancelsWithoutFiring) {
   fingers.press(0, onButton);
   page->removeFromParent();
   fingers.release(0, onButton);
-  EXPECT_THAT(log, ElementsAre("button began", "button cancelled", "button began", "button cancelled"));
+  EXPECT_THAT(log,
+              ElementsAre("button began", "button cancelled", "button began", "button cancelled"));
   EXPECT_FALSE(button->isDown());
   EXPECT_EQ(fired, 0);
 }

@@ -23,7 +23,9 @@ protected:
     return base::Callback<>::unowned([this, what] { log.push_back(what); });
   }
 
-  TweenBuilder<Dial> turn(double seconds, double end) { return animate(dial, seconds).to(&Dial::value, end); }
+  TweenBuilder<Dial> turn(double seconds, double end) {
+    return animate(dial, seconds).to(&Dial::value, end);
+  }
 
   AnimationGroup group;
   base::Ref<Dial> dial = base::make<Dial>();
@@ -102,7 +104,8 @@ TEST_F(TweenTest, BackAndForthNeverCompletesAndEndingJustRemovesIt) {
 }
 
 TEST_F(TweenTest, EndingFinishesChainsAndWhatCompletionsAdd) {
-  const auto addMore = base::Callback<>::unowned([this] { turn(9, 3).onComplete(note("added")).play(group); });
+  const auto addMore =
+      base::Callback<>::unowned([this] { turn(9, 3).onComplete(note("added")).play(group); });
   turn(9, 1).delay(9).then(turn(9, 2).onComplete(addMore)).play(group);
   group.pause();
   group.end();
