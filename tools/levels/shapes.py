@@ -6,6 +6,10 @@ from dataclasses import dataclass
 from curves import bearing, beside, polar, whole
 
 CENTRE = (0, 0)
+# Every terrain puts its large scenery near these points, between the axes and the diagonals.
+PLOTS = ((-103, 249), (249, 103), (103, -249), (-249, -103))
+PLOT_RADIUS = 68
+BOW_STEPS = 16
 ARC_STEP = 10  # degrees between the guide points of an arc
 ON_THE_ARC = 12  # an enemy this close to an arc's beginning needs no waypoint there
 
@@ -91,14 +95,29 @@ def exactly(*points):
 
 @dataclass(frozen=True)
 class Bow:
-    """One bulge plus one S, each as a share of the gap's length; positive is to the left."""
+    """One bulge plus one S, each as a share of the gap's length; positive is to the left.
+
+    The bulge changes by up to `give` hundredths where that keeps the curve off a landmark plot.
+    """
     bulge: float
     wave: float
+    give: int = 18
 
     def draw(self, start, end):
+        changes = sorted(range(-self.give, self.give + 1), key=abs)
+        curves = (self._curve(start, end, self.bulge + change / 100) for change in changes)
+        return max(curves, key=_room_for_landmarks)
+
+    def _curve(self, start, end, bulge):
         length = math.dist(start, end)
-        return [beside(start, end, t, length * (self.bulge * math.sin(math.pi * t) + self.wave * math.sin(math.tau * t)))
-                for t in (step / 8 for step in range(1, 8))]
+        shares = (step / BOW_STEPS for step in range(1, BOW_STEPS))
+        return [beside(start, end, t, length * (bulge * math.sin(math.pi * t)
+                                                + self.wave * math.sin(math.tau * t)))
+                for t in shares]
+
+
+def _room_for_landmarks(points):
+    return min(PLOT_RADIUS, *(math.dist(point, plot) for point in points for plot in PLOTS))
 
 
 def bend(share):
@@ -162,4 +181,4 @@ def sweeps(bearings, radius, end_radius):
 
 
 DIRECT = straight(CENTRE)
-NEARLY_STRAIGHT = Bow(0.015, 0.012)
+NEARLY_STRAIGHT = Bow(0.015, 0.012, give=7)

@@ -19,7 +19,7 @@ WAVES = [
 
     wave(AFTERNOON, 1,
          plain(100, at(166, 453), 24, around(-120, 120, 100), zigzag(2, 28), to=rim.turn(185)),
-         plain(100, at(197, 460), 31, zigzag(3, 40), around(170, 125, 90), zigzag(2, -24), to=rim.turn(150))),
+         plain(100, at(187, 460), 31, zigzag(3, 40), around(170, 125, 90), zigzag(2, -24), to=rim.turn(150))),
     wave(AFTERNOON, 2,
          plain(3000, at(75, 456), 12, to=rim.turn(190)),
          plain(100, at(332, 499), 14, to=rim.turn(165)),
@@ -28,7 +28,7 @@ WAVES = [
     wave(AFTERNOON, 0,
          plain(3000, (426, -419), 7, DIRECT, to=[bend(-0.15), (-134, 426)]),
          plain(100, at(206, 484), 12, to=rim.turn(195, 572)),
-         plain(6000, at(118, 505), 5, DIRECT, to=rim.turn(170))),
+         plain(6000, at(127, 530), 5, DIRECT, to=rim.turn(170))),
     wave(AFTERNOON, 3,
          plain(6000, at(170, 440), 11, to=rim.turn(180)),
          plain(6000, at(203, 474), 14, to=rim.turn(-90)),

@@ -16,7 +16,7 @@ WAVES = [
         plain(100, (-471, -226), 13, centre_at=6, to=CORNER_EXIT),
         plain(100, (-487, -262), 14, centre_at=6, to=CORNER_EXIT))),
     wave(DAY, 1, behind_leader(
-        [at(110, 345), at(135, 356), at(160, 345), (-322, 50), (-200, 2)],
+        [at(110, 345), at(135, 356), at(160, 345), (-315, 40), (-200, 2)],
         plain(100, (10, 337), 16, centre_at=10, to=LOW_EXIT),
         plain(100, (9, 365), 17, centre_at=11, to=CORNER_EXIT),
         plain(100, (11, 393), 18, centre_at=11, to=SIDE_EXIT),
@@ -93,7 +93,7 @@ WAVES = [
          plain(4900, at(188, 436), 12, to=rim.turn(-95)),
          plain(3700, at(294, 460), 13, to=rim.turn(-100))),
     wave(NIGHT, 3,
-         in_file([at(70, 322), at(48, 300), (178, 222), (85, 205), (15, 120)],
+         in_file([at(74, 328), at(56, 322), at(46, 290), (160, 168), (80, 178), (12, 115)],
                  plain(100, (22, 329), 15, centre_at=9, to=SIDE_EXIT),
                  plain(100, (-6, 342), 16, centre_at=10, to=SIDE_EXIT),
                  plain(100, (22, 355), 17, centre_at=11, to=SIDE_EXIT),

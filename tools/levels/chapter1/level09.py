@@ -4,7 +4,7 @@ from vocabulary import *
 
 rim = Rim(edge=420, nearest=418, farthest=533)
 MINUS_GATE, PLUS_GATE = (-436, -215), (443, -239)
-MINUS_ROAD = [(-330, -170), (-180, -80)]
+MINUS_ROAD = [(-320, -205), (-200, -165), (-110, -70)]
 PLUS_ROAD = [(340, -170), (200, -60)]
 FROM_MINUS = [corner((-428, -212)), MINUS_ROAD]
 FROM_PLUS = [corner((434, -232)), PLUS_ROAD]
