@@ -64,7 +64,8 @@ class Curve:
         headings = [heading(a, b) for a, b in zip(points, points[1:])]
         for i, (before, now) in enumerate(zip(headings[:1] + headings, headings)):
             turn = abs(math.remainder(now - before, math.tau))
-            self.marks.append(self.marks[-1] + math.dist(points[i], points[i + 1]) + TURN_WEIGHT * turn)
+            length = math.dist(points[i], points[i + 1])
+            self.marks.append(self.marks[-1] + length + TURN_WEIGHT * turn)
         self.measure = self.marks[-1]
 
     def pick(self, count):

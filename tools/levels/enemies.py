@@ -22,7 +22,8 @@ class Kind:
         `centre_at` fixes which waypoint, counted from 1, is the centre; `crossing` lists steps that
         stand in for the centre.
         """
-        return Enemy(self, delay, spawn, points, flatten(list(way_in)), flatten(to or []), centre_at, crossing)
+        return Enemy(self, delay, spawn, points, flatten(list(way_in)), flatten(to or []),
+                     centre_at, crossing)
 
 
 @dataclass(frozen=True)
@@ -39,11 +40,11 @@ class Enemy:
     wave: int = 0
 
     def path(self, number):
-        """The waypoints after the spawn. `number`, the record's place in its level, picks its spot in an Area."""
+        """The waypoints after the spawn. The record's `number` picks its spot in an Area."""
         if self.points == 0:
             return []
-        way_in, way_out = ([step.place(number, self.spawn) if hasattr(step, "place") else step for step in steps]
-                           for steps in (self.way_in, self.way_out))
+        way_in = self._placed(self.way_in, number)
+        way_out = self._placed(self.way_out, number)
         if self.kind.movement == PARACHUTE:  # the first waypoint is where it lands
             way_in = [straight(point_of(way_in[0])), *way_in[1:]] if way_in else [DIRECT]
         if not (way_in and isinstance(way_in[-1], Corner) and way_in[-1].point == CENTRE):
@@ -51,13 +52,19 @@ class Enemy:
         inward = stretches(self.spawn, way_in)
         outward = stretches(way_in[-1].point, way_out)
         if self.centre_at:
-            return waypoints(inward, self.centre_at) + waypoints(outward, self.points - self.centre_at)
+            after_centre = self.points - self.centre_at
+            return waypoints(inward, self.centre_at) + waypoints(outward, after_centre)
         return waypoints(inward + outward, self.points)
 
+    def _placed(self, steps, number):
+        return [step.place(number, self.spawn) if hasattr(step, "place") else step
+                for step in steps]
+
     def record(self, number):
-        return {"fala": self.wave, "pora": self.time_of_day, "delay": self.delay, "meshType": self.kind.mesh,
-                "x": self.spawn[0], "z": self.spawn[1], "dodatki": self.kind.helmet,
-                "TypMalpy": self.kind.movement, "ileBananow": 1, "path": self.path(number)}
+        return {"fala": self.wave, "pora": self.time_of_day, "delay": self.delay,
+                "meshType": self.kind.mesh, "x": self.spawn[0], "z": self.spawn[1],
+                "dodatki": self.kind.helmet, "TypMalpy": self.kind.movement, "ileBananow": 1,
+                "path": self.path(number)}
 
 
 plain = Kind(MONKEY, WALK, 0)
@@ -83,10 +90,14 @@ def behind_leader(track, leader, *others):
 
 
 def in_file(track, *members):
-    """A file, head first, whose members pass through the spawns of all those ahead and then follow the track."""
-    return [together([[straight(ahead.spawn) for ahead in reversed(members[:place])], track], member)[0]
-            for place, member in enumerate(members)]
+    """A file, head first, whose members reach the track through the spawns of those ahead."""
+    file = []
+    for member in members:
+        file += together(track, member)
+        track = [straight(member.spawn), track]
+    return file
 
 
 def wave(time_of_day, number, *members):
-    return [replace(member, time_of_day=time_of_day, wave=number) for member in flatten(list(members))]
+    return [replace(member, time_of_day=time_of_day, wave=number)
+            for member in flatten(list(members))]

@@ -15,7 +15,8 @@ DATA = HERE.parents[1] / "data" / "levels"
 
 def records(name):
     result = []
-    for number, enemy in enumerate(flatten(importlib.import_module(f"chapter1.{name}").WAVES), start=1):
+    description = importlib.import_module(f"chapter1.{name}")
+    for number, enemy in enumerate(flatten(description.WAVES), start=1):
         try:
             result.append(enemy.record(number))
         except ValueError as error:
@@ -49,7 +50,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("command", choices=commands)
     parser.add_argument("levels", nargs="*", type=int, help="level numbers (default: all)")
-    parser.add_argument("--out", type=Path, default=Path("build/level-plots"), help="folder for the plots")
+    parser.add_argument("--out", type=Path, default=Path("build/level-plots"),
+                        help="folder for the plots")
     options = parser.parse_args()
     described = sorted(path.stem for path in (HERE / "chapter1").glob("level*.py"))
     for name in [f"level{number:02}" for number in options.levels] or described:

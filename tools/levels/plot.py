@@ -12,7 +12,8 @@ VIEW, TERRAIN, PLAYING_FIELD = 520, 400, 200  # half-widths in level-data units
 
 
 def colour(place, saturation, value):
-    return tuple(round(255 * part) for part in colorsys.hsv_to_rgb(place * 0.618 % 1, saturation, value))
+    rgb = colorsys.hsv_to_rgb(place * 0.618 % 1, saturation, value)
+    return tuple(round(255 * part) for part in rgb)
 
 
 def plot_wave(title, records):
@@ -52,6 +53,7 @@ def plot_level(name, records):
     sheet = Image.new("RGB", (PANEL * WAVES, PANEL * len(times)))
     for row, time in enumerate(times):
         for wave in range(WAVES):
-            members = [record for record in records if (record["pora"], record["fala"]) == (time, wave)]
-            sheet.paste(plot_wave(f"{name} {TIMES_OF_DAY[time]} {wave}", members), (wave * PANEL, row * PANEL))
+            members = [each for each in records if (each["pora"], each["fala"]) == (time, wave)]
+            panel = plot_wave(f"{name} {TIMES_OF_DAY[time]} {wave}", members)
+            sheet.paste(panel, (wave * PANEL, row * PANEL))
     return sheet

@@ -35,7 +35,7 @@ def draw_figures(start, steps):
             drawn.append(step)
             continue
         before = point_of(drawn[-1])
-        if isinstance(following, Around):  # a figure that leads into an arc ends where the arc begins
+        if isinstance(following, Around):  # the figure ends where that arc begins
             following = following.draw(before, None)[0]
         drawn += step.draw(before, point_of(following))
     return drawn[1:]

@@ -129,7 +129,7 @@ def snake(share):
 
 
 def gentle_bow(start, end):
-    """The curve of a gap left undescribed. It changes slowly with direction, so neighbours run side by side."""
+    """The curve of an undescribed gap. It changes slowly with direction, so neighbours agree."""
     phase = 4 * math.atan2(end[1] - start[1], end[0] - start[0])
     return Bow(0.075 * math.sin(phase), 0.04 * math.cos(phase))
 
@@ -159,7 +159,8 @@ class Around:
     def draw(self, start, end):
         first = bearing(start) if self.first_bearing is None else self.first_bearing
         steps = max(2, round(abs(self.degrees) / ARC_STEP))
-        arc = [polar(first + self.degrees * i / steps, self.radius + (self.end_radius - self.radius) * i / steps)
+        arc = [polar(first + self.degrees * i / steps,
+                     self.radius + (self.end_radius - self.radius) * i / steps)
                for i in range(steps + 1)]
         entry = [] if math.dist(start, arc[0]) < ON_THE_ARC else [corner(arc[0])]
         return [*entry, *arc[1:-1], corner(arc[-1])]

@@ -1,4 +1,4 @@
-"""Level 2: the first helmets, on nearly straight lines; a few monkeys start on the terrain itself."""
+"""Level 2: the first helmets, on nearly straight lines; a few start on the terrain itself."""
 
 from vocabulary import *
 
@@ -73,5 +73,7 @@ WAVES = [
          helmet(13300, (262, 386), 12, to=rim.turn(190)),
          helmet(13300, (339, 248), 11, to=rim.turn(160))),
 
-    wave(AFTERNOON, 3, helmet(100, (417, 64), 25, sweeps([25, 150, 30, 150], 108, 94), centre_at=20, to=(431, -84))),
+    wave(AFTERNOON, 3,
+         helmet(100, (417, 64), 25, sweeps([25, 150, 30, 150], 108, 94), centre_at=20,
+                to=(431, -84))),
 ]

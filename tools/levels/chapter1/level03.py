@@ -1,4 +1,4 @@
-"""Level 3: direct afternoon paths ending in the first rocket, and a night that winds round the centre."""
+"""Level 3: a direct afternoon that ends in the first rocket, and a winding night."""
 
 from vocabulary import *
 
@@ -21,7 +21,8 @@ WAVES = [
          helmet(100, at(12, 436), 9, to=rim.turn(180)),
          plain(4000, at(108, 450), 10, to=rim.turn(-30))),
     wave(DAY, 1,
-         plain(100, (-59, -429), 23, around(195, 138, 117, start=-70), zigzag(3, 22), to=(-9, -438)),
+         plain(100, (-59, -429), 23, around(195, 138, 117, start=-70), zigzag(3, 22),
+               to=(-9, -438)),
          plain(8000, at(-5, 427), 7, to=rim.turn(-22)),
          plain(100, at(97, 440), 12, to=rim.turn(85)),
          plain(8000, at(19, 454), 10, to=rim.turn(-100))),

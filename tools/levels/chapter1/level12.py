@@ -1,4 +1,4 @@
-"""Level 12: a road down the +x side and a curve in the -x-z quarter; the night comes by parachute."""
+"""Level 12: a road down the +x side, a curve in the -x-z quarter, and a night of parachutes."""
 
 from vocabulary import *
 
@@ -83,7 +83,8 @@ WAVES = [
          helmet(10900, (-140, 372), 11, to=DOWN_THE_CURVE)),
 
     wave(NIGHT, 0,
-         helmet_bike(100, (-420, -145), 28, (-300, -10), (-160, 90), (-20, 110), (110, 190), (190, 300),
+         helmet_bike(100, (-420, -145), 28, (-300, -10), (-160, 90), (-20, 110), (110, 190),
+                     (190, 300),
                      corner((255, 346)), ROAD, to=[CURVE[::-1], (-428, -192)]),
          helmet(1600, (-181, -240), 11, to=UP_THE_ROAD),
          helmet(1600, (-101, -328), 12, to=UP_THE_ROAD),

@@ -1,4 +1,4 @@
-"""Level 14: crowds from rows along the edges that leave near the x axis; all circling goes from +x towards -z."""
+"""Level 14: crowds that leave near the x axis; all circling goes from +x towards -z."""
 
 from vocabulary import *
 

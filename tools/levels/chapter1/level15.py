@@ -1,4 +1,4 @@
-"""Level 15: helmets in rows and columns that start close in, and long spirals in the night's second wave."""
+"""Level 15: rows and columns of helmets that start close in, and long spirals at night."""
 
 from vocabulary import *
 

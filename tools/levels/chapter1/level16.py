@@ -1,4 +1,4 @@
-"""Level 16, night only: helmets and gorillas, ending in three lines of five with a rocket after each."""
+"""Level 16: night only; helmets and gorillas, then three lines of five and their rockets."""
 
 from vocabulary import *
 
@@ -7,8 +7,10 @@ rim = Rim(edge=416, nearest=410, farthest=517)
 WAVES = [
     wave(NIGHT, 0,
          gorilla(100, (415, 124), 21,
-                 exactly((325, 140), (263, 145), (125, 137), (39, 119), (-13, 92), (-43, 74), (-66, 32), (-65, -12),
-                         (-54, -49), (-15, -66), (31, -63), (54, -40), (59, -3), (49, 34), (22, 53), (-13, 47), CENTRE),
+                 exactly((325, 140), (263, 145), (125, 137), (39, 119), (-13, 92), (-43, 74),
+                         (-66, 32), (-65, -12),
+                         (-54, -49), (-15, -66), (31, -63), (54, -40), (59, -3), (49, 34), (22, 53),
+                         (-13, 47), CENTRE),
                  to=exactly((-78, 40), (-169, 32), (-261, -39), (-413, -54))),
          helmet(100, (392, 10), 9, to=rim(176)),
          helmet(100, (380, -120), 10, to=rim(98)),
@@ -37,7 +39,8 @@ WAVES = [
          helmet(100, (232, 412), 9, centre_at=5, to=rim.turn(10)),
          helmet(100, (346, 411), 10, to=rim(200)),
          helmet(100, (461, 414), 11, to=rim(186)),
-         rocket(3700, (-414, -351), 5, exactly((-277, -309), (-142, -250), (-52, -181), (-16, -97), CENTRE)),
+         rocket(3700, (-414, -351), 5,
+                exactly((-277, -309), (-142, -250), (-52, -181), (-16, -97), CENTRE)),
          helmet(7000, (432, 5), 8, centre_at=4, to=rim.turn(10)),
          helmet(7000, (426, -112), 8, centre_at=4, to=rim.turn(9)),
          helmet(7000, (421, -230), 9, to=rim(160)),
