@@ -38,7 +38,7 @@ public:
   /// when the sound reaches its end, never when it is disposed.
   void play(double startTime = 0, int loops = 0, double vol = 1, base::Callback<> onCompleted = {});
   /// Moves the volume to `volume` over `time` seconds, in place of any running fade.
-  void Fade(double time, double volume, base::Callback<> onEnd = {});
+  void Fade(double time, double volume, const base::Callback<>& onEnd = {});
   void pause();
   void resume();
   void dispose() override;
@@ -53,16 +53,15 @@ public:
 
   const std::string& Name() const { return _path; }
   /// Playing or paused.
-  bool IsPlaying() const { return soundChannel != nullptr; }
+  bool IsPlaying() const { return _soundChannel != nullptr; }
 
 private:
   void playbackEnded();
   void attenuate();
   void stopChannel();
-  void stopFade();
 
   std::string _path;
-  base::Ref<runtime::Voice> soundChannel;
+  base::Ref<runtime::Voice> _soundChannel;
   base::Ref<Fader> _fade;
   int _loops = 0;
   std::optional<double> _pausedAt;

@@ -10,6 +10,11 @@ class Bitmap;
 
 namespace game {
 
+class DynamicTextureLoader;
+
+/// Reads a packaged ".png", ".jpg" or ".atf" file into a UI texture that is called `name`.
+base::Ref<ui::Texture> readTexture(const std::string& path, const std::string& name);
+
 /// The textures of one page, freed together when the next page is ready.
 ///
 /// What is loaded with `registered` false stays out of it, is never shared, and lives for as long
@@ -37,6 +42,8 @@ public:
   void disposeAllAssets();
 
 private:
+  base::Ref<DynamicTextureLoader> loaderOf(const std::string& name) const;
+
   std::vector<base::Ref<base::Object>> _assets;
 };
 
