@@ -109,6 +109,7 @@ def bake():
     save("przyciski/add_banana", wide_button(112, 72, GREEN) + at(34, 36, _bars("M-28,0H28M0,-28V28", 22), 0.4) + at(74, 35, banana(5), 0.48))
     save("przyciski/unlock-now", wide_button(250, 72, GREEN) + at(38, 35, motifs.padlock(), 0.42) + words("Unlock now", 144, 36, 32, fit=166))
 
+    save_centred("achievements page/gameCenter", round_button(PURPLE, at(0, 2, motifs.trophy(), 0.9)))
     save_centred("upgrades/info", round_button(BLUE, LETTER_I, False))
     save("upgrades/buyBtn", at(9, 0, wide_button(222, 76, GREEN)) + at(43, 37, coin(6), 0.46))
     save("upgrades/storeStrikes", _tab("Strikes", BLUE, motifs.burst(line=5)))

@@ -101,6 +101,7 @@ ENTRIES = {
     "achievements page/progress-background": Entry((162, 20)),
     "achievements page/progress": Entry((8, 20)),
     **_each("achievements page", ("progressStart", "progressEnd"), Entry((8, 20))),
+    "achievements page/gameCenter": Entry((76, 76)),
     "achievements page/reward-btn": Entry((130, 30), 1),
     "achievements page/text-tlo": Entry((1280, 96), 1.5, "jpg"),
     "achievements page/text": Entry((560, 92), 1.5),

@@ -127,9 +127,9 @@ def trophy():
             + fill(box(-12, 34, 24, 7, 2), GOLD.light) + at(1, -15, star(CREAM, 6), 0.26))
 
 
-def tornado(tone=CREAM):
+def tornado(tone=CREAM, line=3.6):
     coils = [(6, 37, 9), (1, 25, 16), (-4, 10, 24), (-1, -7, 33), (3, -27, 42)]
-    funnel = "".join(solid(ellipse(x, y, r, 6 + r * 0.2), tone, 3.6, 2.5) for x, y, r in coils)
+    funnel = "".join(solid(ellipse(x, y, r, 6 + r * 0.2), tone, line, 2.5) for x, y, r in coils)
     return funnel + fill(ellipse(3, -29, 28, 6), mix(tone.dark, INK, 0.45))
 
 

@@ -33,7 +33,7 @@ def bush(x, y, radius, tone, rng, line=1.5, ink=FOREST_INK):
 def cloud(x, y, width, rng, colours=("#ffffff", "#d3ecff"), opacity=1):
     heaps = "".join(circle(x + width * along, y - width * rise * 0.55, width * rise * rng.uniform(0.9, 1.1))
                     for along, rise in ((-0.36, 0.1), (-0.19, 0.16), (0.02, 0.21), (0.22, 0.14), (0.37, 0.09)))
-    return clip(box(x - width, y - width, 2 * width, width * 1.02), fill(heaps, linear((0.2, colours[0]), (0.85, colours[1])), opacity))
+    return clip(box(x - width * 0.47, y - width, width * 0.94, width * 1.02, width * 0.09), fill(heaps, linear((0.2, colours[0]), (0.85, colours[1])), opacity))
 
 
 def grass(x, y, size, colour):
@@ -62,7 +62,7 @@ class Hour(NamedTuple):
 
 
 DAY = Hour(("#1b8ff0", "#62ccff", "#dcf8ff"), ("#ffffff", "#c5e8ff"), "#9fdcee", "#fffbd0", ("#ffffff", 0))
-AFTERNOON = Hour(("#7a3aa8", "#ff7a59", "#ffdc6a"), ("#ffd9b0", "#f58a7a"), "#e8857a", "#fff3a0", ("#c8481c", 0.24))
+AFTERNOON = Hour(("#7a3aa8", "#ff7a59", "#ffdc6a"), ("#ffd9b0", "#f58a7a"), "#e8857a", "#fff3a0", ("#e0601c", 0.17))
 NIGHT = Hour(("#0a0e3c", "#1f2f86", "#4a6cc4"), ("#6678c8", "#2c3c90"), "#33489c", "#e8f0ff", ("#0c1660", 0.56))
 
 
@@ -77,8 +77,12 @@ def sky(width, height, hour, rng, sun):
     picture += glow(x, y, 42 * unit, hour.sun, 0.5 if hour is NIGHT else 0.95) + fill(circle(x, y, 11 * unit), hour.sun)
     if hour is NIGHT:
         picture += fill("".join(circle(x + dx * unit, y + dy * unit, r * unit) for dx, dy, r in ((-4, -3, 2.6), (4, 3, 3.2), (-2, 6, 1.5), (4, -6, 1.4))), "#b4c4f0")
-    count = max(2, round(1.6 * width / height))
-    return picture + "".join(cloud((i + rng.uniform(0.2, 0.8)) * width / count, height * rng.uniform(0.3, 0.68), unit * rng.uniform(34, 58), rng, hour.clouds, 0.92) for i in range(count))
+    count = max(2, round(2 * width / height))
+    for i in range(count):
+        across, down = (i + rng.uniform(0.2, 0.8)) * width / count, height * rng.uniform(0.28, 0.62)
+        if abs(across - x) > 30 * unit:
+            picture += cloud(across, down, unit * rng.uniform(30, 50), rng, hour.clouds, 0.92)
+    return picture
 
 
 def _ranges(width, horizon, unit, hour, rng):
@@ -86,8 +90,11 @@ def _ranges(width, horizon, unit, hour, rng):
     far = mix(mix(hour.haze, hour.sky[0], 0.42), "#5560b0", 0.2)
     x = width * 0.74
     picture = "".join(fill(puff(x + (i * i * 1.1) * unit, horizon - (39 + i * 4.5) * unit, (2.5 + i * 1.5) * unit, (2 + i) * unit, 7, rng), hour.clouds[0], 0.75 - i * 0.12) for i in range(4))
-    cone = "M-36,0Q-12,-16 -6,-36L-2,-34.500L2,-36L6,-35Q12,-16 38,0Z"
-    picture += at(x, horizon, fill(cone, linear(mix(far, "#603c80", 0.4), hour.haze)) + fill("M-6,-36L-2,-34.500L2,-36L6,-35L7,-31L4,-32L3,-25L1,-31L-2,-28L-4,-32L-7,-31Z", "#ff9250"), unit)
+    cone = "M-36,0Q-12,-14 -6,-35Q0,-37 6,-35Q12,-14 38,0Z"
+    flows = "M-3.6,-35Q-4.4,-30 -7,-26T-10,-19M0.6,-35Q1.6,-31 0.4,-28T1.4,-23M4,-35Q5.4,-29 8.4,-23"
+    slopes = fill("M2,-36Q5,-14 12,0H40V-36Z", "#2c2060", 0.16) + stroke(flows, "#ff7a48", 1.3) + stroke(flows, "#ffd870", 0.45)
+    crater = glow(0, -36, 11, "#ff9a50", 0.6) + fill(ellipse(0, -35, 5.9, 1.2), linear("#ff7a48", "#ffd870"))
+    picture += at(x, horizon, fill(cone, linear(mix(far, "#4c3070", 0.55), hour.haze)) + clip(cone, slopes) + crater, unit)
     for rise, colour in ((25, far), (17, mix(far, "#2f9a78" if hour is DAY else hour.sky[0], 0.45))):
         count = int(width / unit / 17) + 3
         ridge = [((i - 1) * 17 * unit, horizon - rise * unit * (rng.uniform(0.75, 1.1) if i % 2 else rng.uniform(0.3, 0.55))) for i in range(count)]
@@ -102,7 +109,7 @@ def _tree_line(width, horizon, unit, rng):
         count = int(width / unit / size / 1.15) + 2
         for i in range(0, count, 3):
             tree = palm(LEAF.towards("#7fd0b0", haze + 0.1), rng.uniform(-25, 25), 0.9, ink, WOOD.towards("#7fb0a0", haze + 0.1))
-            picture += at((i + rng.uniform(-1, 1)) * size * 1.15 * unit, horizon - lift * unit, tree, unit * rng.uniform(0.022, 0.034) * size)
+            picture += at((i + rng.uniform(-1, 1)) * size * 1.15 * unit, horizon - lift * unit, tree, unit * rng.uniform(0.017, 0.025) * size)
         for i in rng.sample(range(count), count):
             shade = tone.towards(LEAF.mid, rng.uniform(0, 0.6 - haze))
             picture += bush(i * size * 1.15 * unit, horizon - (lift + rng.uniform(0, 2.5)) * unit, size * unit * rng.uniform(0.8, 1.15), shade, rng, unit * 0.14, ink)
@@ -113,8 +120,12 @@ def _meadow(width, height, horizon, unit, rng):
     depth = height - horizon
     edge = f"M-2,{horizon + 3 * unit}Q{width / 2},{horizon - 2 * unit} {width + 2},{horizon + 3 * unit}V{height + 2}H-2Z"
     picture = fill(edge, linear("#b9e84a", "#7ccc2c", "#3f9e28")) + stroke(edge, "#2f8a34", unit * 0.3, 0.5)
-    picture += fill(puff(width / 2, horizon + depth * 0.6, width * 0.36, depth * 0.27, 22, rng), radial((0, "#ffe9a0", 0.95), (0.7, "#f0d884", 0.6), (1, "#d8e060", 0)))
-    for _ in range(int(width * depth / unit ** 2 / 55)):
+    picture += fill(ellipse(width / 2, horizon + depth * 0.6, width * 0.42, depth * 0.36), radial((0, "#ffe9a0", 0.95), (0.6, "#f0d884", 0.7), (1, "#d8e060", 0)))
+    for _ in range(int(width / unit / 4)):
+        near = rng.uniform(0.14, 1)
+        patch = ellipse(rng.uniform(0, width), horizon + depth * near, unit * (4 + 9 * near), unit * (0.4 + 1.2 * near))
+        picture += fill(patch, rng.choice(["#2f8a34", "#e4ff7a"]), 0.15)
+    for _ in range(int(width * depth / unit ** 2 / 40)):
         near = rng.uniform(0.12, 1)
         x, y, size = rng.uniform(0, width), horizon + depth * near, unit * (1 + 2.4 * near)
         if abs(x / width - 0.5) < 0.27 and 0.4 < near < 0.8:

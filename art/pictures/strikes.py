@@ -9,14 +9,14 @@ from art.pictures.lettering import words
 from art.pictures.svg import arc, at, box, circle, ellipse, fade, fill, radial, rounded, stroke, tint
 
 
-def _wave(x, height):
+def wave(x, height):
     return solid(f"M{x},{-height}Q{x + height * 1.25},0 {x},{height}Q{x + height * 0.45},0 {x},{-height}Z", ICE, 3.5, 0)
 
 
 TONES = {"standard": RED, "forward": BLUE, "combo": PURPLE, "center": GREEN, "twirl": TEAL}
 _EMBLEMS = {
     "standard": at(20, 22, burst(9, YELLOW, line=5), 0.62) + stroke(arc(46, -120, -62, -6, 4), "#fff", 4.5, 0.9) + at(-6, -2, hammer(), 0.88, 52),
-    "forward": _wave(25, 38) + _wave(9, 28) + at(-20, 1, hammer(4.5), 0.74, 14),
+    "forward": wave(25, 38) + wave(9, 28) + at(-20, 1, hammer(4.5), 0.74, 14),
     "combo": at(-14, -8, hammer(4.5), 0.74, -32) + at(19, 15, burst(9, ORANGE, line=5), 0.7) + words("x4", 17, 16, 44, line=12),
     "center": inked(ellipse(0, 24, 44, 17), CREAM.mid, 5, 3) + at(0, 21, burst(10, ORANGE, line=5, squash=0.6), 0.66) + at(0, -12, hammer(4.5), 0.72, 180),
     "twirl": at(0, 2, motifs.tornado(), 0.94) + sparkle(36, 16, 11) + sparkle(-33, 26, 8),

@@ -170,8 +170,7 @@ def tint(colour, share, body):
 
 
 def shadowed(body, drop=3, softness=1.5, opacity=0.45):
-    return _filtered(f'<feDropShadow dx="0" dy="{drop}" stdDeviation="{softness}" flood-color="#1c0a02"'
-                     f' flood-opacity="{opacity}"/>', body)
+    return at(0, drop, fade(opacity, blur(softness, tint("#1c0a02", 1, body)))) + body
 
 
 def image(picture, x, y, width, height):
