@@ -3,9 +3,9 @@ from art.common.paths import DEVICE
 from art.pictures import files, scenery
 from art.pictures.cast import figure, standing
 from art.pictures.lettering import words
-from art.pictures.motifs import banana, bunch, coin, trophy
+from art.pictures.motifs import coin, trophy
 from art.pictures.props import bunting, confetti, dazed, firework, hoard, looter, speed_lines
-from art.pictures.style import PALE_WOOD, PINK, TEAL, WOOD, YELLOW, glow, grain, rays, solid, sparkle
+from art.pictures.style import PALE_WOOD, TEAL, WOOD, YELLOW, glow, grain, solid
 from art.pictures.svg import at, box, fill, render
 
 _FOLDER = DEVICE / "MainMenu/swiaty/bonus/1"
@@ -27,18 +27,51 @@ _ORDER = (
 
 def _festival():
     """The whole cast round the champion, who stands in the cells that are uncovered last."""
-    picture = scenery.clearing(1020, 512, scenery.AFTERNOON, 0.62, 12, (0.5, 0.5)) + firework(330, 110, 56, TEAL) + firework(790, 104, 46, YELLOW)
-    picture += at(14, 420, scenery.palm(line=0.8, fruit=True), 3) + at(1006, 420, scenery.palm(line=0.8, fruit=True), 3, flip=True) + bunting((0, 6), (1020, 6), 26, 26, 30)
-    picture += figure("thief/parachute", 690, 250, 11, True, 8) + speed_lines(178, 186, 60, 14, -14) + figure("thief/rocket", 240, 170, 10, turn=-14)
-    picture += hoard(510, 392, 330, 6) + glow(510, 160, 110, YELLOW.light) + at(510, 160, trophy(), 1.2)
-    picture += standing("gorilla/guest", 220, 440, 12.5) + standing("gorilla/carry", 812, 440, 11) + hoard(812, 270, 120, 2)
-    picture += standing("thief/guest", 368, 500, 15) + figure("thief/bike", 110, 480, 14) + looter(672, 500, 14, True) + dazed("thief/dizzy", 916, 504, 14, True)
-    picture += standing("champion", 520, 506, 17) + "".join(at(x, y, coin(), 0.26) for x, y in ((440, 492), (596, 494), (614, 484), (270, 488), (770, 490)))
+    picture = (
+        scenery.clearing(1020, 512, scenery.AFTERNOON, 0.62, 12, (0.5, 0.5))
+        + firework(330, 110, 56, TEAL)
+        + firework(790, 104, 46, YELLOW)
+    )
+    picture += (
+        at(14, 420, scenery.palm(line=0.8, fruit=True), 3)
+        + at(1006, 420, scenery.palm(line=0.8, fruit=True), 3, flip=True)
+        + bunting((0, 6), (1020, 6), 26, 26, 30)
+    )
+    picture += (
+        figure("thief/parachute", 690, 250, 11, True, 8)
+        + speed_lines(178, 186, 60, 14, -14)
+        + figure("thief/rocket", 240, 170, 10, turn=-14)
+    )
+    picture += (
+        hoard(510, 392, 330, 6) + glow(510, 160, 110, YELLOW.light) + at(510, 160, trophy(), 1.2)
+    )
+    picture += (
+        standing("gorilla/guest", 230, 420, 11.5)
+        + standing("gorilla/carry", 812, 440, 11)
+        + hoard(812, 270, 120, 2)
+    )
+    picture += (
+        standing("thief/guest", 368, 500, 15)
+        + figure("thief/bike", 130, 484, 13)
+        + looter(672, 500, 14, True)
+        + dazed("thief/dizzy", 916, 504, 14, True)
+    )
+    picture += (
+        standing("champion", 520, 506, 17)
+        + "".join(
+            at(x, y, coin(), 0.26)
+            for x, y in ((440, 492), (596, 494), (614, 484), (270, 488), (770, 490))
+        )
+    )
     return picture + confetti(1020, 330, 80, 4.5) + scenery.undergrowth(1020, 512, 90)
 
 
 def _slot():
-    return fill(box(0, 0, *_TILE), "#2c1408") + solid(box(2, 2, 56, 60, 7), WOOD, 1.2, 2.5, grain(0, 0, *_TILE, 2)) + words("?", 30, 32, 40, PALE_WOOD, line=6)
+    return (
+        fill(box(0, 0, *_TILE), "#2c1408")
+        + solid(box(2, 2, 56, 60, 7), WOOD, 1.2, 2.5, grain(0, 0, *_TILE, 2))
+        + words("?", 30, 32, 40, PALE_WOOD, line=6)
+    )
 
 
 def bake():
@@ -47,5 +80,7 @@ def bake():
     for row, numbers in enumerate(_ORDER):
         for column, number in enumerate(numbers):
             left, top = column * width, row * height
-            files.write(_FOLDER / f"cut/{number}.jpg", picture.crop((left, top, left + width, top + height)))
+            files.write(
+                _FOLDER / f"cut/{number}.jpg", picture.crop((left, top, left + width, top + height))
+            )
     files.draw(_FOLDER / "slot.jpg", _slot(), _TILE)

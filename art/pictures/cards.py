@@ -1,13 +1,34 @@
 """The hammers' store cards, and the pictures that end a level."""
 from art.pictures import scenery
-from art.pictures.cast import figure, fitted, standing
+from art.pictures.cast import figure, fitted
 from art.pictures.catalogue import save
 from art.pictures.lettering import words
-from art.pictures.motifs import banana, bunch, sprig, star_outline
+from art.pictures.motifs import bunch, sprig, star_outline
 from art.pictures.props import confetti, looter, spotlight
-from art.pictures.style import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD, YELLOW, Tone, boards, frame, gem, glow, hollow,
-                                nail, plank, ribbon, solid, sparkle)
-from art.pictures.svg import at, box, circle, fill, shadowed, stroke
+from art.pictures.style import (
+    BLUE,
+    CREAM,
+    DARK_WOOD,
+    GREEN,
+    ORANGE,
+    PURPLE,
+    RED,
+    STONE,
+    TEAL,
+    WOOD,
+    YELLOW,
+    Tone,
+    boards,
+    frame,
+    gem,
+    glow,
+    hollow,
+    plank,
+    ribbon,
+    solid,
+    sparkle,
+)
+from art.pictures.svg import at, circle, shadowed
 
 # Name, backdrop, and the grades of speed and strength that the game gives the hammer.
 _HAMMERS = {
@@ -24,35 +45,87 @@ _STAR_PLACES = ((144, 117, -30), (247, 89, 0), (348, 118, 30))
 
 
 def _grade(title, grade, x, tone):
-    pips = "".join(at(x + (i - 1) * 26, 378, gem(9.5, tone) if i < grade else hollow(circle(0, 0, 9), depth=2)) for i in range(3))
+    pips = "".join(
+        at(x + (i - 1) * 26, 378, gem(9.5, tone) if i < grade else hollow(circle(0, 0, 9), depth=2))
+        for i in range(3)
+    )
     return words(title, x, 352, 21, line=10) + pips
 
 
 def _hammer_card(number):
     name, tone, speed, strength = _HAMMERS[number]
-    showcase = spotlight(340, 320, tone) + sparkle(64, 120, 13) + sparkle(276, 236, 11) + sparkle(104, 84, 7)
-    showcase += shadowed(fitted(f"hammer/{number}", 158, 204, 370, 36), 8, 4, 0.35)
+    showcase = (
+        spotlight(340, 320, tone)
+        + sparkle(64, 120, 13)
+        + sparkle(276, 236, 11)
+        + sparkle(104, 84, 7)
+    )
+    showcase += shadowed(fitted(f"hammer/{number}", 142, 226, 400, 34), 8, 4, 0.35)
     inside = showcase + boards(0, 300, 340, 170, 4, DARK_WOOD.towards(WOOD.mid, 0.25), number)
-    card = frame(8, 16, 324, 446, inside, 12, 26, seed=number) + sprig(44, 52, 44, -135, 44) + sprig(296, 52, 44, -45, 44)
-    return card + at(170, 306, ribbon(262, 48, sag=5)) + words(name, 170, 300, 35, CREAM, 240, 12) + _grade("Speed", speed, 104, BLUE) + _grade("Power", strength, 236, ORANGE)
+    card = (
+        frame(8, 16, 324, 446, inside, 12, 26, seed=number)
+        + sprig(44, 52, 44, -135, 44)
+        + sprig(296, 52, 44, -45, 44)
+    )
+    return (
+        card
+        + at(170, 306, ribbon(262, 48, sag=5))
+        + words(name, 170, 300, 35, CREAM, 240, 12)
+        + _grade("Speed", speed, 104, BLUE)
+        + _grade("Power", strength, 236, ORANGE)
+    )
 
 
 def _result(scene, title, tone, rim):
     """A framed scene over a ribbon. The game writes the score on the plank below."""
     foliage = sprig(70, 250, 66, -170, 36) + sprig(424, 250, 66, -10, 36)
-    return foliage + frame(52, 96, 390, 270, scene, 12, 46, rim) + at(247, 334, ribbon(380, 58, tone, 7)) + words(title, 247, 326, 50, YELLOW if tone is RED else CREAM, 340, 12, 2)
+    return (
+        foliage
+        + frame(52, 96, 390, 270, scene, 12, 46, rim)
+        + at(247, 334, ribbon(380, 58, tone, 7))
+        + words(title, 247, 326, 50, YELLOW if tone is RED else CREAM, 340, 12, 2)
+    )
 
 
 def _victory():
-    scene = at(52, 96, spotlight(390, 270, BLUE, (0.5, 0.6)) + confetti(390, 230, 46, 4.5)) + at(128, 282, bunch(), 0.86, -16) + at(372, 280, bunch(), 0.86, 16, True) + figure("feast", 247, 356, 17.5)
-    arch = solid("M76,96Q247,-26 418,96L392,184Q247,106 102,184Z", WOOD, 3.5, 4, boards(70, 20, 354, 170, 5, seed=3))
-    places = "".join(at(x, y, at(0, 3, hollow(star_outline(47), depth=5)), turn=turn) for x, y, turn in _STAR_PLACES)
-    crest = sprig(110, 110, 76, -140, 34) + sprig(384, 110, 76, -40, 34) + sprig(247, 66, 60, -90, 44, 5)
-    return crest + plank(70, 356, 354, 90, DARK_WOOD, 6) + _result(scene, "Victory!", RED, WOOD) + arch + places
+    scene = (
+        at(52, 96, spotlight(390, 270, BLUE, (0.5, 0.6)) + confetti(390, 230, 46, 4.5))
+        + at(128, 282, bunch(), 0.86, -16)
+        + at(372, 280, bunch(), 0.86, 16, True)
+        + figure("feast", 247, 356, 17.5)
+    )
+    arch = solid(
+        "M76,96Q247,-26 418,96L392,184Q247,106 102,184Z",
+        WOOD,
+        3.5,
+        4,
+        boards(70, 20, 354, 170, 5, seed=3),
+    )
+    places = "".join(
+        at(x, y, at(0, 3, hollow(star_outline(47), depth=5)), turn=turn)
+        for x, y, turn in _STAR_PLACES
+    )
+    crest = (
+        sprig(110, 110, 76, -140, 34)
+        + sprig(384, 110, 76, -40, 34)
+        + sprig(247, 66, 60, -90, 44, 5)
+    )
+    return (
+        crest
+        + plank(70, 356, 354, 90, DARK_WOOD, 6)
+        + _result(scene, "Victory!", RED, WOOD)
+        + arch
+        + places
+    )
 
 
 def _defeat():
-    scene = at(52, 96, scenery.clearing(390, 270, scenery.NIGHT, 0.56, 5, (0.1, 0.36))) + glow(190, 280, 130, "#c8d8ff", 0.5) + looter(334, 282, 10) + looter(396, 262, 7)
+    scene = (
+        at(52, 96, scenery.clearing(390, 270, scenery.NIGHT, 0.56, 5, (0.1, 0.36)))
+        + glow(190, 280, 130, "#c8d8ff", 0.5)
+        + looter(334, 282, 10)
+        + looter(396, 262, 7)
+    )
     scene += figure("sad", 182, 330, 18)
     return at(0, -40, _result(scene, "Bananas gone!", PURPLE, STONE))
 

@@ -27,7 +27,9 @@ def _cut_out(name):
         bake([name])
     picture = Image.open(_FOLDER / f"{name}.png").convert("RGBA")
     distance = ndimage.distance_transform_edt(np.array(picture)[..., 3] < 128)
-    cover = np.clip(_OUTLINE * POSES[name].detail + 1 - ndimage.gaussian_filter(distance, 0.8), 0, 1)
+    cover = np.clip(
+        _OUTLINE * POSES[name].detail + 1 - ndimage.gaussian_filter(distance, 0.8), 0, 1
+    )
     outlined = Image.new("RGBA", picture.size, INK)
     outlined.putalpha(Image.fromarray((cover * 255).astype(np.uint8)))
     outlined.alpha_composite(picture)
@@ -47,11 +49,15 @@ def fitted(name, x, y, height, turn=0):
     """A pose centred on (x, y) and `height` tall."""
     left, bottom, right, top = _cut_out(name)[1]
     unit = height / (top - bottom)
-    return at(x, y, figure(name, -(left + right) / 2 * unit, (top + bottom) / 2 * unit, unit), turn=turn)
+    return at(
+        x, y, figure(name, -(left + right) / 2 * unit, (top + bottom) / 2 * unit, unit), turn=turn
+    )
 
 
 def ground_shadow(x, y, radius):
-    return fill(ellipse(x, y, radius, radius * 0.26), radial((0.55, "#123010", 0.42), (1, "#123010", 0)))
+    return fill(
+        ellipse(x, y, radius, radius * 0.26), radial((0.55, "#123010", 0.42), (1, "#123010", 0))
+    )
 
 
 def standing(name, x, y, unit, flip=False):

@@ -165,7 +165,9 @@ def bake():
         for tag, value in fields.items():
             ElementTree.SubElement(asset, tag).text = str(value)
     ElementTree.indent(root)
-    doctype = ('<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN"'
-               ' "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">')
+    doctype = (
+        '<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN"'
+        ' "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">'
+    )
     text = f"{doctype}\n{ElementTree.tostring(root, 'unicode')}\n"
     writable(DEVICE / "assets.xml").write_text(text, "utf-8")

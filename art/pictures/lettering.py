@@ -31,15 +31,18 @@ def _glyph(character):
 
 def _face(outline, tone):
     """A bevelled letter. It is built from stacked copies, since a glyph's contours may overlap."""
-    lit = fill(outline, mix(tone.light, "#ffffff", 0.6)) + clip(outline, at(2.2, 6.6, fill(outline, linear(*tone))))
+    lit = (
+        fill(outline, mix(tone.light, "#ffffff", 0.6))
+        + clip(outline, at(2.2, 6.6, fill(outline, linear(*tone))))
+    )
     return fill(outline, mix(tone.dark, INK, 0.16)) + clip(outline, at(-1.2, -4, lit))
 
 
 def words(text, x, y, size, tone=CREAM, fit=None, arch=0, bounce=0, line=9, halo=None, spacing=2):
     """Text centred on (x, y), shrunk if need be to the width `fit`.
 
-    `arch` lifts the middle and `bounce` tilts the letters alternately; they, `line` and `spacing` are in
-    hundredths of the size. `halo` is the colour of a second contour outside the first.
+    `arch` lifts the middle and `bounce` tilts the letters alternately; they, `line` and `spacing`
+    are in hundredths of the size. `halo` is the colour of a second contour outside the first.
     """
     glyphs = [_glyph(character) for character in text]
     width = sum(advance + spacing for _, advance in glyphs) - spacing
@@ -51,8 +54,11 @@ def words(text, x, y, size, tone=CREAM, fit=None, arch=0, bounce=0, line=9, halo
         if not outline:
             continue
         along, sign = middle / (width / 2), index % 2 * 2 - 1
-        place = {"x": middle, "y": arch * (along * along - 0.5) + sign * bounce * 0.5,
-                 "turn": arch * along * 230 / width + sign * bounce}
+        place = {
+            "x": middle,
+            "y": arch * (along * along - 0.5) + sign * bounce * 0.5,
+            "turn": arch * along * 230 / width + sign * bounce,
+        }
         for depth in (0, 3, 6):
             contours += at(body=at(0, depth, stroke(outline, INK, line * 2)), **place)
             if halo:

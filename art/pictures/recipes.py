@@ -1,5 +1,18 @@
 """The 2D art: menus, the map, comics and sprites."""
-from art.pictures import bonus, buttons, cards, cast, catalogue, comics, effects, panels, sprites, strikes, title, world_map
+from art.pictures import (
+    bonus,
+    buttons,
+    cards,
+    cast,
+    catalogue,
+    comics,
+    effects,
+    panels,
+    sprites,
+    strikes,
+    title,
+    world_map,
+)
 
 RECIPES = {
     "catalogue": catalogue.bake,

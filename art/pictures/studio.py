@@ -42,7 +42,12 @@ def _frame(scene, detail):
     bpy.context.view_layer.update()
     axes = np.array(_VIEW.to_matrix())
     meshes = [item for item in scene.objects if item.type == "MESH"]
-    seen = np.array([item.matrix_world @ vertex.co for item in meshes for vertex in item.data.vertices]) @ axes
+    seen = (
+        np.array(
+            [item.matrix_world @ vertex.co for item in meshes for vertex in item.data.vertices]
+        )
+        @ axes
+    )
     low = seen[:, :2].min(axis=0) - _MARGIN
     pixels = np.ceil((seen[:, :2].max(axis=0) + _MARGIN - low) * detail)
     high = low + pixels / detail

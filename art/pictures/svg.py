@@ -16,7 +16,7 @@ _definitions = {}
 
 
 def _define(tag, attributes, body):
-    """Registers a definition under a name made from its content, and returns the reference to it."""
+    """Registers a definition under a name made from its content, and returns its reference."""
     name = "d" + hashlib.md5((tag + attributes + body).encode()).hexdigest()[:10]
     _definitions[name] = f'<{tag} id="{name}" {attributes}>{body}</{tag}>'
     return f"url(#{name})"
@@ -34,16 +34,20 @@ def _stops(stops):
 
 
 def linear(*stops, towards=(0, 1)):
-    return _define("linearGradient", f'x1="0" y1="0" x2="{towards[0]}" y2="{towards[1]}"', _stops(stops))
+    return _define(
+        "linearGradient", f'x1="0" y1="0" x2="{towards[0]}" y2="{towards[1]}"', _stops(stops)
+    )
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5):
-    return _define("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{radius}"', _stops(stops))
+    return _define(
+        "radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{radius}"', _stops(stops)
+    )
 
 
 def mix(first, second, share):
     """The colour `share` of the way from one #rrggbb colour to another."""
-    channels = ((int(first[i:i + 2], 16), int(second[i:i + 2], 16)) for i in (1, 3, 5))
+    channels = ((int(first[i : i + 2], 16), int(second[i : i + 2], 16)) for i in (1, 3, 5))
     return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in channels)
 
 
@@ -51,7 +55,9 @@ def mix(first, second, share):
 
 
 def polar(radius, degrees, x=0, y=0):
-    return x + radius * math.cos(math.radians(degrees)), y + radius * math.sin(math.radians(degrees))
+    return x + radius * math.cos(math.radians(degrees)), y + radius * math.sin(
+        math.radians(degrees)
+    )
 
 
 def polyline(points):
@@ -67,8 +73,10 @@ def smooth(points, closed=True):
     padded = [points[-1], *points, *points[:2]] if closed else [points[0], *points, points[-1]]
     data = f"M{points[0][0]:.1f},{points[0][1]:.1f}"
     for a, b, c, d in zip(padded, padded[1:], padded[2:], padded[3:]):
-        data += (f"C{b[0] + (c[0] - a[0]) / 6:.1f},{b[1] + (c[1] - a[1]) / 6:.1f} "
-                 f"{c[0] - (d[0] - b[0]) / 6:.1f},{c[1] - (d[1] - b[1]) / 6:.1f} {c[0]:.1f},{c[1]:.1f}")
+        data += (
+            f"C{b[0] + (c[0] - a[0]) / 6:.1f},{b[1] + (c[1] - a[1]) / 6:.1f} "
+            f"{c[0] - (d[0] - b[0]) / 6:.1f},{c[1] - (d[1] - b[1]) / 6:.1f} {c[0]:.1f},{c[1]:.1f}"
+        )
     return data + ("Z" if closed else "")
 
 
@@ -79,13 +87,19 @@ def rounded(points, radius):
         ends = []
         for other in (before, after):
             share = min(0.5, radius / max(math.dist(corner, other), 1e-6))
-            ends.append(f"{corner[0] + (other[0] - corner[0]) * share:.1f},{corner[1] + (other[1] - corner[1]) * share:.1f}")
+            ends.append(
+                f"{corner[0] + (other[0] - corner[0]) * share:.1f}"
+                f",{corner[1] + (other[1] - corner[1]) * share:.1f}"
+            )
         data += f"{'L' if data else 'M'}{ends[0]}Q{corner[0]:.1f},{corner[1]:.1f} {ends[1]}"
     return data + "Z"
 
 
 def ellipse(x, y, rx, ry):
-    return f"M{x - rx:.2f},{y:.2f}a{rx:.2f},{ry:.2f} 0 1 1 {2 * rx:.2f},0a{rx:.2f},{ry:.2f} 0 1 1 {-2 * rx:.2f},0Z"
+    return (
+        f"M{x - rx:.2f},{y:.2f}a{rx:.2f},{ry:.2f} 0 1 1 {2 * rx:.2f},0"
+        f"a{rx:.2f},{ry:.2f} 0 1 1 {-2 * rx:.2f},0Z"
+    )
 
 
 def circle(x, y, radius):
@@ -134,13 +148,17 @@ def fill(data, paint, opacity=1, rule="nonzero"):
 
 def stroke(data, paint, width, opacity=1, dash=None):
     dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return (f'<path d="{data}" fill="none" stroke="{paint}" stroke-width="{width:.2f}" stroke-opacity="{opacity}"'
-            f' stroke-linejoin="round" stroke-linecap="round"{dashes}/>')
+    return (
+        f'<path d="{data}" fill="none" stroke="{paint}" stroke-width="{width:.2f}"'
+        f' stroke-opacity="{opacity}"'
+        f' stroke-linejoin="round" stroke-linecap="round"{dashes}/>'
+    )
 
 
 def at(x, y, body, scale=1, turn=0, flip=False, squash=1):
     across = -scale if flip else scale
-    return f'<g transform="translate({x:.2f},{y:.2f}) rotate({turn:.2f}) scale({across:.4f},{scale * squash:.4f})">{body}</g>'
+    move = f"translate({x:.2f},{y:.2f}) rotate({turn:.2f}) scale({across:.4f},{scale * squash:.4f})"
+    return f'<g transform="{move}">{body}</g>'
 
 
 def fade(opacity, body):
@@ -163,7 +181,7 @@ def blur(amount, body):
 
 def tint(colour, share, body):
     """The drawing washed towards one colour; a share of 1 leaves a silhouette."""
-    red, green, blue = (int(colour[i:i + 2], 16) / 255 * share for i in (1, 3, 5))
+    red, green, blue = (int(colour[i : i + 2], 16) / 255 * share for i in (1, 3, 5))
     keep = 1 - share
     matrix = f"{keep} 0 0 0 {red} 0 {keep} 0 0 {green} 0 0 {keep} 0 {blue} 0 0 0 1 0"
     return _filtered(f'<feColorMatrix values="{matrix}"/>', body)
@@ -177,15 +195,23 @@ def image(picture, x, y, width, height):
     """A Pillow picture placed in the drawing."""
     encoded = io.BytesIO()
     picture.save(encoded, "PNG", compress_level=1)
-    return (f'<image x="{x:.2f}" y="{y:.2f}" width="{width:.2f}" height="{height:.2f}" preserveAspectRatio="none"'
-            f' href="data:image/png;base64,{base64.b64encode(encoded.getvalue()).decode()}"/>')
+    return (
+        f'<image x="{x:.2f}" y="{y:.2f}" width="{width:.2f}" height="{height:.2f}"'
+        ' preserveAspectRatio="none"'
+        f' href="data:image/png;base64,{base64.b64encode(encoded.getvalue()).decode()}"/>'
+    )
 
 
 def render(body, size, pixels=None):
     """The drawing's area from (0, 0) to `size` as an RGBA picture of `pixels`."""
     pixels = pixels or size
     used = "".join(_definitions[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
-    document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{pixels[0]}" height="{pixels[1]}"'
-                f' viewBox="0 0 {size[0]} {size[1]}" preserveAspectRatio="none"><defs>{used}</defs>{body}</svg>')
-    png = subprocess.run(["rsvg-convert", "--unlimited"], input=document.encode(), stdout=subprocess.PIPE, check=True)
+    document = (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{pixels[0]}" height="{pixels[1]}"'
+        f' viewBox="0 0 {size[0]} {size[1]}" preserveAspectRatio="none"><defs>{used}</defs>{body}'
+        "</svg>"
+    )
+    png = subprocess.run(
+        ["rsvg-convert", "--unlimited"], input=document.encode(), stdout=subprocess.PIPE, check=True
+    )
     return Image.open(io.BytesIO(png.stdout)).convert("RGBA")

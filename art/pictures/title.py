@@ -5,44 +5,123 @@ from art.common.paths import PACKAGED
 from art.pictures import files, scenery
 from art.pictures.cast import figure, fitted, ground_shadow, standing
 from art.pictures.catalogue import save
-from art.pictures.effects import blast
 from art.pictures.lettering import words
-from art.pictures.motifs import arrow, banana, bunch, coin, curve, dust, flower, sprig, vine
+from art.pictures.motifs import arrow, bunch, dust, flower, sprig
 from art.pictures.props import confetti, hoard, looter, speed_lines, spotlight
-from art.pictures.style import BLUE, CREAM, DARK_WOOD, GREEN, INK, LEAF, ORANGE, PINK, PURPLE, RED, TEAL, WOOD, YELLOW, frame, glow, hollow, plank, ribbon, ring, solid, sparkle
-from art.pictures.svg import arc, at, box, circle, clip, fill, linear, polar, polygon, radial, rounded, shadowed, stroke
+from art.pictures.style import (
+    BLUE,
+    CREAM,
+    DARK_WOOD,
+    GREEN,
+    LEAF,
+    ORANGE,
+    PINK,
+    PURPLE,
+    WOOD,
+    YELLOW,
+    frame,
+    glow,
+    hollow,
+    plank,
+    ribbon,
+    ring,
+    solid,
+)
+from art.pictures.svg import arc, at, box, circle, fill, polar, rounded, shadowed, stroke
 
 
 def _logo():
     """440 by 240."""
-    foliage = sprig(96, 140, 90, -165, 30) + sprig(344, 140, 90, -15, 30) + sprig(220, 120, 100, -90, 30, 5) + sprig(170, 170, 62, 130, 36) + sprig(270, 170, 62, 50, 36)
-    board = at(220, 140, plank(-176, -2, 352, 54, WOOD, 4) + plank(-192, -52, 384, 56, WOOD, 9), turn=-3)
+    foliage = (
+        sprig(96, 140, 90, -165, 30)
+        + sprig(344, 140, 90, -15, 30)
+        + sprig(210, 120, 100, -94, 30, 5)
+        + sprig(170, 170, 62, 130, 36)
+        + sprig(270, 170, 62, 50, 36)
+    )
+    board = at(
+        220, 140, plank(-176, -2, 352, 54, WOOD, 4) + plank(-192, -52, 384, 56, WOOD, 9), turn=-3
+    )
     name = at(220, 138, words("Quorvex", 0, 0, 104, YELLOW, 400, 14, 3, 8, CREAM.mid, -1), turn=-3)
-    return shadowed(foliage + fitted("hammer/1", 262, 98, 210, 52) + board + name + at(148, 62, bunch(), 0.72, -12) + at(348, 190, flower(), 0.4) + sparkle(64, 108, 13), 4, 2.5)
+    return shadowed(
+        foliage
+        + fitted("hammer/1", 240, 112, 250, 50)
+        + board
+        + name
+        + at(136, 62, bunch(), 0.76, -12)
+        + at(348, 190, flower(), 0.4),
+        4,
+        2.5,
+    )
 
 
 def _start_page():
     picture = scenery.clearing(1920, 1080, horizon=0.6, seed=7, sun=(0.5, 0.52))
-    picture += at(40, 830, scenery.palm(lean=24, line=0.7, fruit=True), 3.6) + scenery.bush(50, 820, 70, LEAF, random.Random(1), 2.5) + at(1960, 1000, scenery.palm(lean=14, line=0.5), 7.6, flip=True)
-    picture += figure("thief/parachute", 1170, 360, 19, True, 9) + speed_lines(730, 225, 150, 26, -12) + figure("thief/rocket", 840, 200, 17, turn=-12)
-    picture += standing("gorilla/roar", 420, 800, 25) + ground_shadow(725, 752, 90) + figure("thief/bike", 720, 722, 20)
-    picture += hoard(1060, 940, 310) + standing("thief/helmet", 500, 1030, 33) + standing("thief/sneak", 770, 1020, 32)
+    picture += (
+        at(40, 830, scenery.palm(lean=24, line=0.7, fruit=True), 3.6)
+        + scenery.bush(50, 820, 70, LEAF, random.Random(1), 2.5)
+        + at(1960, 1000, scenery.palm(lean=14, line=0.5), 7.6, flip=True)
+    )
+    picture += (
+        figure("thief/parachute", 1170, 360, 19, True, 9)
+        + speed_lines(730, 225, 150, 26, -12)
+        + figure("thief/rocket", 840, 200, 17, turn=-12)
+    )
+    picture += (
+        standing("gorilla/roar", 420, 800, 25)
+        + ground_shadow(725, 752, 90)
+        + figure("thief/bike", 720, 722, 20)
+    )
+    picture += (
+        hoard(1060, 940, 310)
+        + standing("thief/helmet", 500, 1030, 33)
+        + standing("thief/sneak", 770, 1020, 32)
+    )
     return picture + standing("ready", 1380, 1010, 48, True) + scenery.undergrowth(1920, 1080, 270)
 
 
 def _splash():
-    palms = at(20, 640, scenery.palm(line=0.6, fruit=True), 4.6) + at(1260, 640, scenery.palm(line=0.6, fruit=True), 4.6, flip=True)
-    return scenery.clearing(1280, 720, horizon=0.76, seed=3, sun=(0.5, 0.6)) + palms + hoard(640, 665, 190, 3) + scenery.undergrowth(1280, 720, 230)
+    palms = at(20, 640, scenery.palm(line=0.6, fruit=True), 4.6) + at(
+        1260, 640, scenery.palm(line=0.6, fruit=True), 4.6, flip=True
+    )
+    return (
+        scenery.clearing(1280, 720, horizon=0.76, seed=3, sun=(0.5, 0.6))
+        + palms
+        + hoard(640, 665, 190, 3)
+        + scenery.undergrowth(1280, 720, 230)
+    )
 
 
 def _engine_mark():
     """A cube in an orbit, 480 by 360."""
     corners = [polar(84, -90 + i * 60) for i in range(6)]
-    faces = "".join(solid(rounded([(0, 0), *(corners[(first + i) % 6] for i in range(3))], 7), tone, 3, 4, ink="#000000")
-                    for first, tone in ((5, YELLOW), (1, ORANGE), (3, GREEN)))
-    orbit = [at(0, 0, stroke(arc(136, start, start + 180, squash=0.3), "#000", 16) + stroke(arc(136, start - 4, start + 184, squash=0.3), "#bfeaff", 7), turn=-16) for start in (180, 0)]
+    faces = "".join(
+        solid(
+            rounded([(0, 0), *(corners[(first + i) % 6] for i in range(3))], 7),
+            tone,
+            3,
+            4,
+            ink="#000000",
+        )
+        for first, tone in ((5, YELLOW), (1, ORANGE), (3, GREEN))
+    )
+    orbit = [
+        at(
+            0,
+            0,
+            stroke(arc(136, start, start + 180, squash=0.3), "#000", 16)
+            + stroke(arc(136, start - 4, start + 184, squash=0.3), "#bfeaff", 7),
+            turn=-16,
+        )
+        for start in (180, 0)
+    ]
     mark = orbit[0] + faces + orbit[1] + solid(circle(112, -12, 13), BLUE, 3, 2, ink="#000000")
-    return fill(box(0, 0, 480, 360), "#000") + at(240, 130, mark) + words("Quorvex", 240, 266, 58, line=0) + words("3D ENGINE", 240, 316, 22, BLUE, line=0, spacing=26)
+    return (
+        fill(box(0, 0, 480, 360), "#000")
+        + at(240, 130, mark)
+        + words("Quorvex", 240, 266, 58, line=0)
+        + words("3D ENGINE", 240, 316, 22, BLUE, line=0, spacing=26)
+    )
 
 
 def _portrait(size):
@@ -56,22 +135,65 @@ def _icon():
 
 
 def _credits():
-    medallion = sprig(-30, 10, 80, -175, 32) + sprig(30, 10, 80, -5, 32) + ring(72, 9) + hollow(circle(0, 0, 63), inside=at(-66, -66, _portrait(132)))
-    return fill(box(0, 0, 256, 192), "#000") + at(128, 80, medallion) + at(128, 154, ribbon(178, 40, sag=6)) + words("Quorvex", 128, 148, 37, YELLOW, 164, 14)
+    medallion = (
+        sprig(-30, 10, 80, -175, 32)
+        + sprig(30, 10, 80, -5, 32)
+        + ring(72, 9)
+        + hollow(circle(0, 0, 63), inside=at(-66, -66, _portrait(132)))
+    )
+    return (
+        fill(box(0, 0, 256, 192), "#000")
+        + at(128, 80, medallion)
+        + at(128, 154, ribbon(178, 40, sag=6))
+        + words("Quorvex", 128, 148, 37, YELLOW, 164, 14)
+    )
 
 
 def _loading():
-    chase = glow(260, 150, 240, "#2f8a34", 0.75, 0.58) + at(262, 232, dust(1), 0.36) + at(296, 238, dust(2), 0.24) + speed_lines(340, 170, 80, 26)
-    return fill(box(0, 0, 520, 324), "#000") + chase + figure("wind-up", 180, 246, 14) + looter(386, 246, 16) + words("Loading...", 260, 288, 50, YELLOW, bounce=3)
+    chase = (
+        glow(260, 150, 240, "#2f8a34", 0.75, 0.58)
+        + at(262, 232, dust(1), 0.36)
+        + at(296, 238, dust(2), 0.24)
+        + speed_lines(340, 170, 80, 26)
+    )
+    return (
+        fill(box(0, 0, 520, 324), "#000")
+        + chase
+        + figure("wind-up", 180, 246, 14)
+        + looter(386, 246, 16)
+        + words("Loading...", 260, 288, 50, YELLOW, bounce=3)
+    )
 
 
 def _news():
-    pointers = "".join(at(320, 672, at(0, 0, arrow([(112, 0), (130, 0), (150, 0)], 44, PINK, 4), turn=turn), squash=0.55) for turn in (0, 180, 222, 318))
-    inside = spotlight(1024, 768, PURPLE, (0.3, 0.5)) + confetti(1024, 768, 90, 8) + pointers + standing("toy", 336, 690, 33)
-    inside += at(720, 186, ribbon(400, 92, sag=12)) + words("New hammer!", 720, 172, 62, CREAM, 370, 18)
-    inside += words("Toy Hammer", 730, 306, 80, YELLOW, 480, bounce=3) + plank(520, 372, 420, 200, DARK_WOOD, 3)
-    inside += "".join(words(line, 730, 418 + i * 52, 38) for i, line in enumerate(("Its arrows show", "which way the", "thieves are coming!")))
-    inside += words("Now in the store", 748, 648, 48, GREEN, 380) + scenery.undergrowth(1024, 768, 150)
+    pointers = "".join(
+        at(
+            320,
+            672,
+            at(0, 0, arrow([(112, 0), (130, 0), (150, 0)], 44, PINK, 4), turn=turn),
+            squash=0.55,
+        )
+        for turn in (0, 180, 222, 318)
+    )
+    inside = (
+        spotlight(1024, 768, PURPLE, (0.3, 0.5))
+        + confetti(1024, 768, 90, 8)
+        + pointers
+        + standing("toy", 336, 690, 33)
+    )
+    inside += at(720, 186, ribbon(400, 92, sag=12)) + words(
+        "New hammer!", 720, 172, 62, CREAM, 370, 18
+    )
+    inside += words("Toy Hammer", 730, 306, 80, YELLOW, 480, bounce=3) + plank(
+        520, 372, 420, 200, DARK_WOOD, 3
+    )
+    inside += "".join(
+        words(line, 730, 418 + i * 52, 38)
+        for i, line in enumerate(("Its arrows show", "which way the", "thieves are coming!"))
+    )
+    inside += words("Now in the store", 748, 648, 48, GREEN, 380) + scenery.undergrowth(
+        1024, 768, 150
+    )
     return fill(box(0, 0, 1024, 768), "#000") + frame(4, 4, 1016, 760, inside, 18, 30)
 
 
