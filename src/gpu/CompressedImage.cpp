@@ -5,6 +5,7 @@
 #include <squish.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace gpu {
@@ -35,6 +36,10 @@ bool hasTag(Bytes file, std::size_t offset, std::string_view tag) {
 
 int squishFormat(CompressedImage::Format format) {
   return format == CompressedImage::Format::BC1 ? squish::kDxt1 : squish::kDxt5;
+}
+
+std::size_t blockSize(CompressedImage::Format format) {
+  return format == CompressedImage::Format::BC1 ? 8 : 16;
 }
 
 /// A BC1 block whose first colour is not above its second uses the index 3 for "transparent".
@@ -87,10 +92,9 @@ bool CompressedImage::isOpaque() const {
   if (format == Format::BC3) {
     return false;
   }
-  constexpr std::size_t blockSize = 8;
   const Bytes blocks = levels.front().blocks;
-  for (std::size_t offset = 0; offset < blocks.size(); offset += blockSize) {
-    if (!isOpaqueBC1(blocks.subspan(offset, blockSize))) {
+  for (std::size_t offset = 0; offset < blocks.size(); offset += blockSize(format)) {
+    if (!isOpaqueBC1(blocks.subspan(offset, blockSize(format)))) {
       return false;
     }
   }
@@ -98,10 +102,23 @@ bool CompressedImage::isOpaque() const {
 }
 
 std::vector<std::uint8_t> CompressedImage::unpack(const Level& level) const {
-  const auto [width, height] = level.size;
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) *
-                                 static_cast<std::size_t>(height) * 4);
-  squish::DecompressImage(rgba.data(), width, height, level.blocks.data(), squishFormat(format));
+  // Block by block, since the library's call for a whole picture leaves a team of threads spinning.
+  constexpr std::size_t side = 4;
+  constexpr std::size_t pixelBytes = 4;
+  const auto width = static_cast<std::size_t>(level.size.width);
+  const auto height = static_cast<std::size_t>(level.size.height);
+  std::vector<std::uint8_t> rgba(width * height * pixelBytes);
+  std::array<std::uint8_t, side * side * pixelBytes> pixels{};
+  const std::uint8_t* block = level.blocks.data();
+  for (std::size_t y = 0; y < height; y += side) {
+    for (std::size_t x = 0; x < width; x += side, block += blockSize(format)) {
+      squish::Decompress(pixels.data(), block, squishFormat(format));
+      for (std::size_t row = 0; row < std::min(side, height - y); ++row) {
+        std::memcpy(&rgba[((y + row) * width + x) * pixelBytes], &pixels[row * side * pixelBytes],
+                    std::min(side, width - x) * pixelBytes);
+      }
+    }
+  }
   return rgba;
 }
 

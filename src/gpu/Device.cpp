@@ -158,6 +158,12 @@ void Device::endFrame() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Device::startPainting() {
+  if (_software) {
+    glFlush();
+  }
+}
+
 void Device::finish() {
   if (_drawing) {
     glFinish();

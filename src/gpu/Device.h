@@ -77,6 +77,9 @@ public:
   void beginFrame();
   /// Leaves the finished picture in the window's back buffer.
   void endFrame();
+  /// Sets a software renderer's threads to work on what has been drawn so far. They would otherwise
+  /// stay idle until the frame ends. A GPU is left alone.
+  void startPainting();
   /// Waits until everything asked for has been drawn.
   void finish();
   /// The picture of the last frame; call it between `endFrame` and the window's swap.

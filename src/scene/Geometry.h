@@ -37,6 +37,11 @@ public:
   /// and its top edge at +z.
   static base::Ref<Geometry> plane(double sizeX, double sizeZ);
 
+  /// A promise that, while the surface is opaque, its own fronts hide every back. The backs are
+  /// then skipped even in a material for both sides. A model file makes it with a one-sided
+  /// material.
+  bool solid = false;
+
   const std::vector<Vertex>& vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& indices() const { return _indices; }
   const Bounds& bounds() const { return _bounds; }

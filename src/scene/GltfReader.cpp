@@ -187,6 +187,7 @@ private:
     auto mesh = base::make<Mesh>(readGeometry(primitive));
     mesh->material = primitive.material >= 0 ? lookUp(_model.materials, primitive.material)
                                              : base::make<ColorMaterial>();
+    mesh->geometry->solid = primitive.material >= 0 && !mesh->material->bothSides;
     mesh->name = node.name;
     mesh->userData = textsOf(node.extras);
     mesh->setTransform(transformOf(node));

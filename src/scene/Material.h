@@ -27,10 +27,13 @@ enum class BlendMode { Normal, Add };
 
 /// A surface's turn among the opaque things, or among the see-through ones, which follow them.
 enum class DrawOrder {
-  Early, ///< see-through marks on the ground, which everything else must cover
+  /// The ground, whose many pixels can be painted while the rest is being prepared; and the marks
+  /// on
+  /// it, which every other see-through thing must cover.
+  Early,
   ByDistance,
-  Late, ///< large opaque surfaces that others hide; hidden pixels are not shaded
-  Last, ///< the sky
+  /// The sky: its hidden pixels are not shaded.
+  Last,
 };
 
 /// How a surface looks. There are no lights: shading is part of the textures.

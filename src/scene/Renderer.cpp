@@ -11,15 +11,7 @@ void Renderer::draw(const Node& root, const base::Mat4& sceneToView, const base:
   _groups.clear();
   collect(root, sceneToView);
   sortItems();
-  buildBatches();
-  if (_batches.empty()) {
-    return;
-  }
-  _stream.upload();
-  for (const Batch& batch : _batches) {
-    _shaders.use(_groups[batch.group].surface);
-    _stream.draw(batch.firstIndex, batch.indexCount);
-  }
+  drawItems();
 }
 
 void Renderer::collect(const Node& node, const base::Mat4& parentToView) {
@@ -37,11 +29,19 @@ void Renderer::add(const Geometry& geometry, const Material& material, const bas
                    double alpha) {
   alpha *= material.alpha();
   const std::optional<Surface> surface = Surface::of(material, alpha);
-  const glm::mat4 toClip(_projection * toView);
   const auto depth = static_cast<float>((toView * glm::dvec4(geometry.bounds().centre(), 1)).z);
-  if (surface && std::isfinite(depth) && TriangleStream::mayShow(geometry.bounds(), toClip)) {
-    _items.push_back({&geometry, &material, toClip, static_cast<float>(alpha), depth,
-                      joinGroup(*surface, depth)});
+  if (!surface || !std::isfinite(depth)) {
+    return;
+  }
+  const bool hidesItsBacks = geometry.solid && surface->isOpaque() && surface->alphaThreshold <= 0;
+  const Shape shape{.geometry = &geometry,
+                    .toClip = _projection * toView,
+                    .fog = material.fog,
+                    .alpha = static_cast<float>(alpha),
+                    .showsBacks = material.bothSides && !hidesItsBacks,
+                    .anyOrder = surface->isOpaque()};
+  if (shape.mayShow()) {
+    _items.push_back({shape, material.drawOrder, depth, joinGroup(*surface, depth)});
   }
 }
 
@@ -57,25 +57,32 @@ std::size_t Renderer::joinGroup(const Surface& surface, float depth) {
 void Renderer::sortItems() {
   const auto turn = [this](const Item& item) {
     const Group& group = _groups[item.group];
-    const DrawOrder order = item.material->drawOrder;
     return group.surface.isOpaque()
-               ? std::tuple(0, order, group.nearestDepth, item.group, item.depth)
-               : std::tuple(1, order, -item.depth, std::size_t{0}, 0.0F);
+               ? std::tuple(0, item.order, group.nearestDepth, item.group, item.depth)
+               : std::tuple(1, item.order, -item.depth, std::size_t{0}, 0.0F);
   };
   std::ranges::stable_sort(_items, {}, turn);
 }
 
-void Renderer::buildBatches() {
-  _stream.clear();
-  _batches.clear();
-  for (const Item& item : _items) {
-    const std::size_t firstIndex = _stream.indexCount();
-    _stream.append(*item.geometry, item.toClip, *item.material, item.alpha);
-    const std::size_t added = _stream.indexCount() - firstIndex;
-    if (!_batches.empty() && _batches.back().group == item.group) {
-      _batches.back().indexCount += added;
-    } else if (added > 0) {
-      _batches.push_back({item.group, firstIndex, added});
+void Renderer::drawItems() {
+  // Handing triangles over takes about as long as painting them, so the two are made to overlap.
+  constexpr std::size_t trianglesPerHandOver = 2000;
+  std::size_t waiting = 0;
+  for (auto item = _items.begin(); item != _items.end();) {
+    const std::size_t group = item->group;
+    const bool early = item->order == DrawOrder::Early && item->shape.anyOrder;
+    for (; item != _items.end() && item->group == group; ++item) {
+      _stream.append(item->shape);
+    }
+    if (_stream.triangleCount() == 0) {
+      continue;
+    }
+    waiting += _stream.triangleCount();
+    _shaders.use(_groups[group].surface);
+    _stream.draw();
+    if (early || waiting >= trianglesPerHandOver) {
+      gpu::Device::current()->startPainting();
+      waiting = 0;
     }
   }
 }

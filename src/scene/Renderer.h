@@ -20,10 +20,8 @@ public:
 
 private:
   struct Item {
-    const Geometry* geometry;
-    const Material* material;
-    glm::mat4 toClip;
-    float alpha;
+    Shape shape;
+    DrawOrder order;
     float depth;
     /// Its place in `_groups`.
     std::size_t group;
@@ -35,21 +33,14 @@ private:
     float nearestDepth;
   };
 
-  struct Batch {
-    std::size_t group;
-    std::size_t firstIndex;
-    std::size_t indexCount;
-  };
-
   void collect(const Node& node, const base::Mat4& parentToView);
   std::size_t joinGroup(const Surface& surface, float depth);
   void sortItems();
-  void buildBatches();
+  void drawItems();
 
   base::Mat4 _projection{1};
   std::vector<Item> _items;
   std::vector<Group> _groups;
-  std::vector<Batch> _batches;
   TriangleStream _stream;
   SurfaceShaders _shaders;
 };

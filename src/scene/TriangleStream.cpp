@@ -1,5 +1,9 @@
 #include "scene/TriangleStream.h"
 
+#include "gpu/Device.h"
+
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <limits>
 
@@ -41,13 +45,19 @@ private:
   float _slope = 0;
 };
 
+/// Whether the box around three points of the screen holds no pixel's middle.
+bool liesBetweenPixels(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+  // The driver snaps the corners to a fine grid, which may move them onto a middle.
+  constexpr float snap = 1.0F / 128;
+  const glm::ivec2 first(glm::min(a, glm::min(b, c)) + (0.5F - snap));
+  const glm::ivec2 last(glm::max(a, glm::max(b, c)) + (0.5F + snap));
+  return first.x == last.x || first.y == last.y;
+}
+
 } // namespace
 
-TriangleStream::TriangleStream()
-    : _buffer(sizeof(ClipVertex),
-              {{4, offsetof(ClipVertex, position)}, {4, offsetof(ClipVertex, uv)}}) {}
-
-bool TriangleStream::mayShow(const Bounds& bounds, const glm::mat4& toClip) {
+bool Shape::mayShow() const {
+  const Bounds& bounds = geometry->bounds();
   unsigned allBeyond = ~0U;
   for (const double x : {bounds.min.x, bounds.max.x}) {
     for (const double y : {bounds.min.y, bounds.max.y}) {
@@ -59,49 +69,70 @@ bool TriangleStream::mayShow(const Bounds& bounds, const glm::mat4& toClip) {
   return allBeyond == 0;
 }
 
-void TriangleStream::clear() {
-  _vertices.clear();
-  _indices.clear();
+TriangleStream::TriangleStream()
+    : _dropsSpecks(gpu::Device::current()->isSoftware()),
+      _buffer(sizeof(ClipVertex),
+              {{4, offsetof(ClipVertex, position)}, {4, offsetof(ClipVertex, uv)}}) {}
+
+void TriangleStream::placeCorners(const Shape& shape) {
+  const gpu::Size screen = gpu::Device::current()->size();
+  const glm::vec2 centre = glm::vec2(screen.width, screen.height) / 2.0F;
+  const std::vector<Vertex>& vertices = shape.geometry->vertices();
+  _corners.resize(std::max(_corners.size(), vertices.size()));
+  std::ranges::transform(vertices, _corners.begin(), [centre, toClip = shape.toClip](Vertex from) {
+    const glm::vec4 at = toClip[0] * from.position.x + toClip[1] * from.position.y +
+                         toClip[2] * from.position.z + toClip[3];
+    return Corner{at, (glm::vec2(at) / at.w + 1.0F) * centre, sidesBeyond(at), notAppended};
+  });
 }
 
-void TriangleStream::append(const Geometry& geometry, const glm::mat4& toClip,
-                            const Material& material, float alpha) {
-  const std::vector<Vertex>& vertices = geometry.vertices();
-  _corners.resize(std::max(_corners.size(), vertices.size()));
-  std::ranges::transform(vertices, _corners.begin(), [toClip](const Vertex& vertex) {
-    const glm::vec4 position = toClip * glm::vec4(vertex.position, 1);
-    return Corner{position, sidesBeyond(position), notAppended};
-  });
+bool TriangleStream::canBeSeen(const Corner& a, const Corner& b, const Corner& c,
+                               bool showsBacks) const {
+  if ((a.outside | b.outside | c.outside) != 0) {
+    return (a.outside & b.outside & c.outside) == 0 &&
+           (showsBacks || runsClockwise(a.position, b.position, c.position));
+  }
+  const glm::vec2 toB = b.onScreen - a.onScreen;
+  const glm::vec2 toC = c.onScreen - a.onScreen;
+  return (showsBacks || toB.x * toC.y < toB.y * toC.x) &&
+         !(_dropsSpecks && liesBetweenPixels(a.onScreen, b.onScreen, c.onScreen));
+}
 
-  const FogRamp fog(material.fog);
-  const std::vector<std::uint32_t>& indices = geometry.indices();
+void TriangleStream::append(const Shape& shape) {
+  placeCorners(shape);
+  const FogRamp fog(shape.fog);
+  const std::span vertices(shape.geometry->vertices());
+  const std::span indices(shape.geometry->indices());
+  const std::span corners(_corners);
   for (std::size_t first = 0; first < indices.size(); first += 3) {
-    const Corner& a = _corners[indices[first]];
-    const Corner& b = _corners[indices[first + 1]];
-    const Corner& c = _corners[indices[first + 2]];
-    if ((a.outside & b.outside & c.outside) != 0 ||
-        (!material.bothSides && !runsClockwise(a.position, b.position, c.position))) {
+    const Corner& a = corners[indices[first]];
+    const Corner& b = corners[indices[first + 1]];
+    const Corner& c = corners[indices[first + 2]];
+    if (!canBeSeen(a, b, c, shape.showsBacks)) {
       continue;
     }
-    for (const std::uint32_t source : std::span(indices).subspan(first, 3)) {
-      Corner& corner = _corners[source];
+    const bool crosses = (a.outside | b.outside | c.outside) != 0;
+    auto& triangles = crosses && shape.anyOrder ? _crossingIndices : _indices;
+    for (const std::uint32_t source : indices.subspan(first, 3)) {
+      Corner& corner = corners[source];
       if (corner.index == notAppended) {
         corner.index = static_cast<std::uint32_t>(_vertices.size());
         _vertices.push_back(
-            {corner.position, vertices[source].uv, fog.at(corner.position.w), alpha});
+            {corner.position, vertices[source].uv, fog.at(corner.position.w), shape.alpha});
       }
-      _indices.push_back(corner.index);
+      triangles.push_back(corner.index);
     }
   }
 }
 
-void TriangleStream::upload() {
+void TriangleStream::draw() {
+  _indices.insert(_indices.end(), _crossingIndices.begin(), _crossingIndices.end());
   _buffer.setVertices(std::as_bytes(std::span(_vertices)), gpu::TriangleBuffer::Usage::EveryFrame);
   _buffer.setIndices(_indices, gpu::TriangleBuffer::Usage::EveryFrame);
-}
-
-void TriangleStream::draw(std::size_t firstIndex, std::size_t indexCount) const {
-  _buffer.draw(firstIndex, indexCount);
+  _buffer.draw(0, _indices.size());
+  _vertices.clear();
+  _indices.clear();
+  _crossingIndices.clear();
 }
 
 } // namespace scene

@@ -18,6 +18,10 @@ void View::render() {
   if (camera->controller) {
     camera->controller->updateIfChanged();
   }
+  draw();
+}
+
+void View::draw() {
   if (!gpu::drawing()) {
     return;
   }

@@ -20,6 +20,8 @@ public:
 
   /// Lets the camera's controller catch up, also while drawing is off, and then draws.
   void render();
+  /// Draws the scene as it is.
+  void draw();
 
   /// Where a point of the scene appears: x and y in pixels from the top left corner, and z its
   /// depth in front of the camera. Behind the camera z is negative, and x and y are mirrored.

@@ -65,6 +65,7 @@ public:
 
 private:
   void bought();
+  unsigned sumOverOffered(int (MemLevel::*amount)() const) const;
 
   int _nr = 0;
   int _rozdzial = 0;
