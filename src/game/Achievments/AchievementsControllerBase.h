@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Callback.h"
+
+#include <string_view>
+
+namespace game {
+
+/// The achievements hub. This base is never logged in, and so ignores every event.
+class AchievementsControllerBase : public base::Object {
+public:
+  static constexpr const char* CoinsInLevelColectedEvent = "CoinsInLevelColectedEvent";
+
+  virtual void Authenticate(const base::Callback<>& onFail = {},
+                            const base::Callback<>& onSuccess = {});
+  void RegisterEvent(std::string_view id, unsigned val);
+  void RefreshWorldStatistics();
+  /// Stores the progress that has changed.
+  void SaveAllAchievements();
+};
+
+} // namespace game
