@@ -46,6 +46,8 @@ public:
   void openWindow(ScreenSize size, bool fullscreen);
   /// The same context with no display, no sound device and no browser.
   void openOffscreen(ScreenSize size = {});
+  /// A screen of that size with nothing behind it, for tests that draw nothing.
+  void openWithoutWindow(ScreenSize size) { _size = size; }
   bool hasWindow() const { return _window != nullptr; }
   /// Needs a window.
   void setIcon(const Bitmap& icon);

@@ -13,8 +13,9 @@ base::Ref<Texture> Texture::fromBitmap(const runtime::Bitmap& bitmap, std::strin
   return of(gpu::Texture::fromPixels({bitmap.width(), bitmap.height()}, bytes), std::move(name));
 }
 
-base::Ref<Texture> Texture::fromCompressed(std::span<const std::uint8_t> file, std::string name) {
-  auto pixels = gpu::Texture::fromCompressed(file, name, false);
+base::Ref<Texture> Texture::fromCompressed(std::span<const std::uint8_t> file,
+                                           std::string_view path, std::string name) {
+  auto pixels = gpu::Texture::fromCompressed(file, path, false);
   return of(std::move(pixels), std::move(name));
 }
 

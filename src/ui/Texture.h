@@ -21,8 +21,9 @@ class Texture : public base::Object {
 public:
   /// `name` is the picture's logical name, for tools that look at the screen.
   static base::Ref<Texture> fromBitmap(const runtime::Bitmap& bitmap, std::string name = {});
-  /// From the bytes of a compressed texture file; a damaged one throws an error naming `name`.
-  static base::Ref<Texture> fromCompressed(std::span<const std::uint8_t> file, std::string name);
+  /// From the bytes of a compressed texture file; a damaged one throws an error naming `path`.
+  static base::Ref<Texture> fromCompressed(std::span<const std::uint8_t> file,
+                                           std::string_view path, std::string name);
   /// One colour (0xRRGGBB). It needs no GPU memory and is the cheapest thing to draw.
   static base::Ref<Texture> solid(double width, double height, std::uint32_t color,
                                   double alpha = 1);

@@ -1,0 +1,23 @@
+#include "gpu/Screen.h"
+
+#include "runtime/Application.h"
+
+namespace gpu {
+
+using runtime::Application;
+
+Screen::Screen()
+    : _device({Application::instance().screenWidth(), Application::instance().screenHeight()}) {
+  Application::instance().frame.add({this, &Screen::beginFrame});
+  Application::instance().frameDrawn.add({this, &Screen::paintOverlay});
+}
+
+void Screen::paintOverlay() {
+  _overlay.paint(runtime::Overlay::instance());
+}
+
+void Screen::beginFrame() {
+  _device.setDrawing(Application::instance().drawing());
+}
+
+} // namespace gpu
