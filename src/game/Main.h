@@ -17,7 +17,6 @@ namespace game {
 
 class AchievementsControllerBase;
 class AdsCenter;
-class Data;
 class Grafika;
 class ILinker;
 class MemPoziom;
@@ -57,6 +56,9 @@ public:
   static void PauseApplication();
   static void ResumeApplication();
   static bool Paused();
+  /// For when something else takes the player's attention: mutes, and opens a running level's pause
+  /// menu.
+  static void interruptPlayer();
 
   /// From the end of resource loading on.
   base::Ref<World> world;
@@ -76,7 +78,7 @@ protected:
   Main(std::string build, std::string_view configName);
   ~Main() override;
 
-  static void setMainLinker(base::Ref<ILinker> linker);
+  static void setMainLinker(base::Ref<ILinker> service);
   static void setMainAchievementController(base::Ref<AchievementsControllerBase> controller);
   static void setMainAdsController(base::Ref<AdsCenter> controller);
 
@@ -89,7 +91,6 @@ private:
   void rootCreated();
   void resourcesLoaded();
   void resourcesLoadedNextFrameDispacher();
-  void deactivateListener();
 
   base::Ref<Grafika> _grafika;
   base::Callback<> _onResourcesLoaded;

@@ -17,14 +17,18 @@ public:
 
   explicit QuorvexAndroid(std::string_view configName = ConfigName::ANDROID_SMARTHONE_CONFIG);
 
+  /// Whether the splash screens are over.
+  bool started() const { return !_splash; }
+
 private:
+  void logoFadedOut();
   void loadResourcesFun();
   void removeSplashScreen() { _splash.reset(); }
   void deactivateListener();
   void exitApp();
 
   std::optional<SplashScreen> _splash;
-  std::optional<EngineLogoScreen> _engineLogo;
+  base::Ref<EngineLogoScreen> _engineLogo;
   /// The runtime's timer, while an exit is pending.
   std::optional<int> _exitAppCallIntervalId;
 };

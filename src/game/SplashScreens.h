@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Math.h"
 
 #include <vector>
 
@@ -17,13 +18,12 @@ public:
   ~OverlayScreen() override;
 
 protected:
-  void addStretched(runtime::Bitmap bitmap);
-  /// At its own size.
+  // The first two show the picture at its own size.
+  runtime::OverlayPicture& add(runtime::Bitmap bitmap, const base::Vec2& corner);
   runtime::OverlayPicture& addCentred(runtime::Bitmap bitmap);
+  void addStretched(runtime::Bitmap bitmap);
 
 private:
-  runtime::OverlayPicture& add(runtime::Bitmap bitmap, double width, double height);
-
   std::vector<base::Ref<runtime::OverlayPicture>> _pictures;
 };
 

@@ -27,7 +27,7 @@ public:
 protected:
   /// At most one a minute. The very first question ever is refused, and starts the minute.
   bool CanShowFullScreenAd();
-  void fullScreenAdShown();
+  void restartPacing();
 
   /// Silences the game and opens the pause menu of a running level.
   static void PauseApplication();

@@ -88,14 +88,14 @@ public:
   static void getWarningTexture(const TextureCallback& onLoaded);
 
 private:
-  void loadPicture(const char* path, const base::Ref<WTextureMaterial>& material,
-                   base::Callback<const base::Ref<runtime::Bitmap>&> onLoaded);
+  void loadPictures();
   void loadObjects();
   template <class Model>
   void loadModel(const char* nameSpace, const char* path, const base::Ref<Model>& model);
   void loadFile(const char* nameSpace, const char* path,
                 base::Callback<const scene::Asset&> onAsset, base::Callback<> onParsed = {});
   void addBikePart(const scene::Asset& asset);
+  void checkBike() const;
   void objectLoaded();
   void resetIterators();
 
