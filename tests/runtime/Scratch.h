@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/Error.h"
 #include "runtime/Application.h"
 #include "runtime/Files.h"
+#include "support/Failures.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <fstream>
 
 namespace runtime {
@@ -15,10 +15,7 @@ namespace runtime {
 class ScratchTest : public testing::Test {
 protected:
   ScratchTest() { setPackageRoot(folder); }
-  ~ScratchTest() override {
-    setPackageRoot(_realRoot);
-    std::filesystem::remove_all(folder);
-  }
+  ~ScratchTest() override { setPackageRoot(_realRoot); }
 
   void writeFile(const std::string& name, std::span<const std::uint8_t> bytes) const {
     std::ofstream(folder / name, std::ios::binary)
@@ -37,31 +34,11 @@ protected:
     }
   }
 
-  const std::filesystem::path folder = makeFolder();
+  const TempFolder temporary;
+  const std::filesystem::path& folder = temporary.path;
 
 private:
-  static std::filesystem::path makeFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quorvex-test-XXXXXX";
-    return mkdtemp(pattern.data());
-  }
-
   const std::filesystem::path _realRoot = packageRoot();
 };
-
-inline auto failsWith(const std::string& text) {
-  return testing::ThrowsMessage<base::Error>(testing::HasSubstr(text));
-}
-
-/// The lines that `action` writes on standard error.
-template <class Action> std::vector<std::string> warningsOf(Action action) {
-  testing::internal::CaptureStderr();
-  action();
-  std::istringstream text(testing::internal::GetCapturedStderr());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(text, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 } // namespace runtime

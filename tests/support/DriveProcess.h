@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Error.h"
+#include "support/ChildProcess.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+/// One run of `quorvex-drive`, for tests that restart the game or watch it fail.
+class DriveProcess : public ChildProcess {
+public:
+  explicit DriveProcess(const std::filesystem::path& saves,
+                        std::vector<std::string> options = {"--no-draw"})
+      : ChildProcess(command(saves, std::move(options))) {}
+
+  /// The answer, whether it is "ok" or not; null when none comes.
+  nlohmann::json ask(const std::string& line) {
+    writeLine(line);
+    return nlohmann::json::parse(readLine().value_or("null"));
+  }
+
+  /// The answer, which must be "ok".
+  nlohmann::json operator()(const std::string& line) {
+    nlohmann::json answer = ask(line);
+    if (!answer.is_object() || answer["ok"] != true) {
+      throw base::Error(line + " -> " + answer.dump() + "\n" + errors());
+    }
+    return answer;
+  }
+
+  /// Whether a picture of that name, or exactly that text, is on the screen.
+  bool shows(const std::string& content) {
+    const nlohmann::json items = (*this)("ui")["items"];
+    return std::ranges::any_of(items, [&](const nlohmann::json& item) {
+      return item.value("picture", item.value("text", "")) == content;
+    });
+  }
+
+private:
+  static std::vector<std::string> command(const std::filesystem::path& saves,
+                                          std::vector<std::string> options) {
+    options.insert(options.begin(), {built("quorvex-drive"), "--saves", saves});
+    return options;
+  }
+};

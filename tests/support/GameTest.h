@@ -1,0 +1,38 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "drive/Saves.h"
+#include "runtime/Mixer.h"
+#include "runtime/Store.h"
+
+#include <gmock/gmock.h>
+
+/// The whole game in this process, with its stores in memory and without GL.
+///
+/// Change `setup` or fill stores (see drive/Saves.h) first; the game starts at the first `game()`.
+class GameTest : public testing::Test {
+protected:
+  drive::Setup setup{.drawing = drive::Drawing::Never};
+
+  /// At the start page or beyond.
+  drive::Driver& game() {
+    if (!_driver) {
+      _driver = new drive::Driver(setup);
+      _driver->skipSplash();
+    }
+    return *_driver;
+  }
+
+  /// Brings a level (from 0) to its first frames of play.
+  void play(int nr = 0, game::TimeOfDay pora = game::TimeOfDay::DZIEN) {
+    game().level(nr, pora);
+    game().startLevel();
+  }
+
+  bool shows(const std::string& content) { return game().find(content).has_value(); }
+  static std::vector<std::string> sounds() { return runtime::Mixer::instance().playingPaths(); }
+
+private:
+  /// Lives as long as the process, like the class-wide state that points into it.
+  static inline drive::Driver* _driver = nullptr;
+};

@@ -1,0 +1,231 @@
+#include "drive/Bot.h"
+
+#include "drive/Driver.h"
+#include "game/Enemies/EnemiesSpells/SpellFactory.h"
+#include "game/Enemies/Malpa.h"
+#include "game/Main.h"
+#include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
+#include "game/MlotekPackage/Inventory.h"
+#include "game/MlotekPackage/Mlotek.h"
+#include "game/SceneExtensions/WHoverController.h"
+#include "game/World.h"
+#include "runtime/Application.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drive {
+namespace {
+
+using base::Vec2;
+using game::Inventory;
+using game::SpellFactory;
+using runtime::TouchPhase;
+
+constexpr int cameraFinger = 1;
+constexpr int strikeFinger = 2;
+constexpr const char* standardButton = "MainMenu/strike_btns/standard/standard";
+constexpr const char* forwardButton = "MainMenu/strike_btns/forward/forward";
+constexpr const char* comboButton = "MainMenu/strike_btns/combo/combo";
+constexpr const char* centralButton = "MainMenu/strike_btns/center/center";
+constexpr const char* whirlButton = "MainMenu/strike_btns/twirl/twirl";
+
+// What a player learns about the game, in world units and frames.
+constexpr double hammerReach = 140;
+constexpr double smashMargin = 35;
+constexpr double ringReach = 90;
+constexpr double stealingDistance = 80;
+constexpr double highestTarget = 120;
+constexpr double centralRadius = 180;
+constexpr int jumpFrames = 55;
+constexpr double whirlRadius = 300;
+constexpr double comboRadius = 230;
+constexpr double waveRangePerLevel = 230;
+/// Holding the standard strike for longer slows its return to rest.
+constexpr int freeChargeFrames = 10;
+
+int swingFrames() {
+  return base::toInt(game::Mlotek::instance()->AnimMlotAtackFrontTime() * runtime::framesPerSecond);
+}
+
+double dragDegreesPerPixel() {
+  const double plain = 0.3 * 1024 / runtime::Application::instance().screenWidth();
+  const double slowed = SpellFactory::SlowDownNumber() < 1 ? plain / 4 : plain;
+  return SpellFactory::DirectionChange() ? -slowed : slowed;
+}
+
+} // namespace
+
+Vec2 Bot::Target::in(double frames) const {
+  return position + velocity * frames;
+}
+
+void Bot::play(int maxFrames) {
+  if (_driver.phase() == Phase::None) {
+    throw Refusal("there is no level to play");
+  }
+  const int start = _driver.frame();
+  while (_driver.phase() != Phase::Ended && _driver.frame() - start < maxFrames &&
+         !_driver.exited()) {
+    if (_driver.phase() < Phase::Playing || game::Main::Paused()) {
+      _driver.startLevel();
+    }
+    if (_driver.phase() == Phase::Playing) {
+      think();
+    }
+    _driver.frames(1);
+  }
+  releaseCharge();
+}
+
+void Bot::think() {
+  watch();
+  if (_swing && --_swing->framesToImpact < 0) {
+    _swing.reset();
+  }
+  // The heroine turns with the camera, so a swing can be steered until it lands.
+  if (const Target* victim = _swing ? find(_swing->targetId) : nullptr) {
+    turnTo(victim->in(_swing->framesToImpact));
+    return;
+  }
+  const Target* target = mostUrgent();
+  if (!target) {
+    releaseCharge();
+    return;
+  }
+  turnTo(target->in(swingFrames()));
+  if (_charging || (!Inventory::isSomeBtnTriggered() && !trySpecialStrike(*target))) {
+    workStandardStrike(*target);
+  }
+}
+
+void Bot::watch() {
+  std::vector<Target> seen;
+  for (const auto& [id, malpa] : _driver.enemies()) {
+    if (malpa->IsKilled() || malpa->y() - malpa->groundY() > highestTarget) {
+      continue;
+    }
+    const Vec2 position(malpa->x(), malpa->z());
+    const Target* before = find(id);
+    seen.push_back({id, position, before ? position - before->position : Vec2(0),
+                    malpa->isGorilla(), malpa->IleBananow() > 0, malpa->AtakPhase()});
+  }
+  _targets = std::move(seen);
+}
+
+const Bot::Target* Bot::find(int id) const {
+  const auto found = std::ranges::find(_targets, id, &Target::id);
+  return found == _targets.end() ? nullptr : &*found;
+}
+
+const Bot::Target* Bot::mostUrgent() const {
+  const bool hasWave = Inventory::instance()->forwardAtack->enabled();
+  // Roughly the frames that are left to deal with it.
+  const auto timeLeft = [&](const Target& target) {
+    const double distance = glm::length(target.in(swingFrames()));
+    const bool inReach = distance < hammerReach + ringReach;
+    if (target.carriesBananas) {
+      return inReach ? -1000.0 : hasWave ? 60 : 1e6 + distance;
+    }
+    if (!target.attacking) {
+      return inReach ? 80 : 1e7 + distance;
+    }
+    return (distance - stealingDistance) / std::max(glm::length(target.velocity), 1.0);
+  };
+  const auto first = std::ranges::min_element(_targets, {}, timeLeft);
+  return first == _targets.end() ? nullptr : &*first;
+}
+
+int Bot::countWithin(double radius, const Vec2& centre, double frames) const {
+  return static_cast<int>(std::ranges::count_if(_targets, [&](const Target& target) {
+    return glm::distance(target.in(frames), centre) < radius;
+  }));
+}
+
+bool Bot::trySpecialStrike(const Target& target) {
+  const Inventory& inventory = *Inventory::instance();
+  const int windUp = 2 * swingFrames();
+  const double distance = glm::length(target.in(windUp));
+  const auto strike = [&](const auto& atack, const char* button, int framesToImpact) {
+    if (!atack->enabled() || !tapStrike(button)) {
+      return false;
+    }
+    _swing = Swing{target.id, framesToImpact};
+    return true;
+  };
+
+  const bool crowd = countWithin(whirlRadius + hammerReach, {}, windUp) >= 3;
+  const bool escaping = target.carriesBananas && distance > hammerReach + ringReach &&
+                        distance < waveRangePerLevel * inventory.forwardAtack->Level();
+  return (escaping && strike(inventory.forwardAtack, forwardButton, windUp)) ||
+         (crowd && distance < whirlRadius && strike(inventory.whirlAtack, whirlButton, windUp)) ||
+         (countWithin(comboRadius, {}, windUp) >= 2 &&
+          strike(inventory.comboAtack, comboButton, windUp)) ||
+         (countWithin(centralRadius, {}, jumpFrames) >= 2 &&
+          strike(inventory.centralAtack, centralButton, 0));
+}
+
+void Bot::workStandardStrike(const Target& target) {
+  const int swing = swingFrames();
+  // Close enough for a smash if there is time to wait for one, else as soon as the ring reaches it.
+  const bool hurry = !target.gorilla && (target.carriesBananas || !target.attacking ||
+                                         countWithin(3 * hammerReach, {}, swing) > 1);
+  const double range = hammerReach + (hurry ? ringReach : smashMargin);
+  const auto inRangeAfter = [&](int frames) { return glm::length(target.in(frames)) < range; };
+
+  if (!_charging && (inRangeAfter(swing) || inRangeAfter(swing + freeChargeFrames))) {
+    if (const auto button = buttonAt(standardButton)) {
+      _driver.touch(TouchPhase::Began, strikeFinger, *button);
+      _charging = 0;
+    }
+  }
+  if (_charging && (inRangeAfter(swing) || ++*_charging > 2 * freeChargeFrames)) {
+    releaseCharge();
+    _swing = Swing{target.id, swing};
+  }
+}
+
+bool Bot::tapStrike(const char* picture) {
+  const auto button = buttonAt(picture);
+  if (button) {
+    _driver.touch(TouchPhase::Began, strikeFinger, *button);
+    _driver.touch(TouchPhase::Ended, strikeFinger, *button);
+  }
+  return button.has_value();
+}
+
+void Bot::releaseCharge() {
+  if (_charging) {
+    _driver.touch(TouchPhase::Ended, strikeFinger, *buttonAt(standardButton));
+    _charging.reset();
+  }
+}
+
+void Bot::turnTo(const Vec2& point) {
+  const double wanted =
+      base::toDegrees(std::atan2(point.x, point.y)) + 180 - SpellFactory::PanAngle();
+  const double turn = std::remainder(wanted - game::World::HoverCam->panAngle(), 360.0);
+  if (std::abs(turn) < 0.5) {
+    return;
+  }
+  const auto& screen = runtime::Application::instance();
+  const ui::Point from(0.6 * screen.screenWidth(), 0.5 * screen.screenHeight());
+  const double longest = 0.3 * screen.screenWidth();
+  const ui::Point to(from.x + std::clamp(turn / dragDegreesPerPixel(), -longest, longest), from.y);
+  _driver.touch(TouchPhase::Began, cameraFinger, from);
+  _driver.touch(TouchPhase::Moved, cameraFinger, to);
+  _driver.touch(TouchPhase::Ended, cameraFinger, to);
+}
+
+std::optional<ui::Point> Bot::buttonAt(const char* picture) {
+  if (!_buttons.contains(picture)) {
+    const auto item = _driver.find(picture);
+    if (!item) {
+      return std::nullopt;
+    }
+    _buttons[picture] = item->area.centre();
+  }
+  return _buttons[picture];
+}
+
+} // namespace drive

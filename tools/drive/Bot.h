@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/Math.h"
+#include "ui/Geometry.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace drive {
+
+class Driver;
+
+/// Plays a level the way a player does: it watches the enemies, turns the camera with one finger
+/// and works the strike bar with another. It reads the game's state and changes it only by touch.
+class Bot {
+public:
+  explicit Bot(Driver& driver) : _driver(driver) {}
+
+  /// Until the end menu is up, for at most `maxFrames`. A start menu or a hint is tapped through.
+  void play(int maxFrames);
+  /// Decides and posts the touches for the next frame of a level that is being played.
+  void think();
+
+private:
+  /// An enemy that can be hit, seen from above.
+  struct Target {
+    int id;
+    base::Vec2 position;
+    /// Per frame.
+    base::Vec2 velocity;
+    bool gorilla;
+    bool carriesBananas;
+    /// Still on its way to the bananas.
+    bool attacking;
+
+    base::Vec2 in(double frames) const;
+  };
+
+  /// A strike under way: whom it is meant for, and in how many frames it lands.
+  struct Swing {
+    int targetId;
+    int framesToImpact;
+  };
+
+  void watch();
+  const Target* find(int id) const;
+  const Target* mostUrgent() const;
+  int countWithin(double radius, const base::Vec2& centre, double frames) const;
+
+  bool trySpecialStrike(const Target& target);
+  void workStandardStrike(const Target& target);
+  bool tapStrike(const char* picture);
+  void releaseCharge();
+  void turnTo(const base::Vec2& point);
+  std::optional<ui::Point> buttonAt(const char* picture);
+
+  Driver& _driver;
+  std::vector<Target> _targets;
+  std::optional<Swing> _swing;
+  /// Frames since the standard strike's button went down.
+  std::optional<int> _charging;
+  std::map<std::string, ui::Point> _buttons;
+};
+
+} // namespace drive

@@ -1,0 +1,231 @@
+#include "drive/Driver.h"
+
+#include "game/AssetsPackage/Grafika.h"
+#include "game/Enemies/Malpa.h"
+#include "game/MainMenu/LevelPage/levelPage.h"
+#include "game/PoziomyPackage/PoziomyVector.h"
+#include "game/QuorvexAndroid.h"
+#include "game/World.h"
+#include "gpu/Screen.h"
+#include "runtime/Adverts.h"
+#include "runtime/Application.h"
+#include "runtime/Random.h"
+#include "runtime/Store.h"
+#include "ui/Stage.h"
+
+#include <cstring>
+
+namespace drive {
+namespace {
+
+using runtime::TouchPhase;
+
+/// Any fixed date serves; milliseconds since the epoch.
+constexpr double startOfTime = 1.7e12;
+constexpr int tappingFinger = 0;
+constexpr const char* startButton = "MainMenu/przyciski/start";
+constexpr const char* yesButton = "MainMenu/przyciski/yes";
+
+runtime::Application& application() {
+  return runtime::Application::instance();
+}
+
+} // namespace
+
+Driver::Driver(const Setup& setup) {
+  runtime::seedRandom(setup.seed);
+  runtime::setWallClock([] { return startOfTime + static_cast<double>(runtime::milliseconds()); });
+  if (!setup.saves.empty()) {
+    runtime::openSaves(setup.saves);
+  }
+  runtime::InterstitialService::instance().setPictureFolder(setup.adverts);
+  application().setProcessor(setup.arm ? "ARM" : "x86");
+  application().setDrawing(setup.drawing == Drawing::Always);
+  if (setup.drawing == Drawing::Never) {
+    application().openWithoutWindow(setup.size);
+  } else {
+    application().openOffscreen(setup.size);
+    _screen = std::make_unique<gpu::Screen>();
+  }
+  _game = std::make_unique<game::QuorvexAndroid>(setup.config);
+}
+
+Driver::~Driver() = default;
+
+void Driver::frames(int count) {
+  for (int i = 0; i < count && !exited(); ++i) {
+    application().step();
+    ++_frame;
+  }
+}
+
+bool Driver::runUntil(const std::function<bool()>& done, int patience) {
+  for (int waited = 0; !done(); ++waited) {
+    if (waited == patience || exited()) {
+      return false;
+    }
+    frames(1);
+  }
+  return true;
+}
+
+bool Driver::exited() const {
+  return application().exited();
+}
+
+void Driver::touch(TouchPhase phase, int id, ui::Point position) {
+  application().postTouch({phase, id, position.x, position.y});
+}
+
+void Driver::tap(ui::Point position) {
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    touch(phase, tappingFinger, position);
+    frames(1);
+  }
+}
+
+void Driver::press(const std::string& content) {
+  std::optional<ui::ScreenItem> before;
+  const bool atRest = runUntil([&] {
+    const auto now = find(content);
+    const bool same = now && before && now->area == before->area && now->alpha == before->alpha;
+    before = now;
+    return same;
+  });
+  if (!atRest) {
+    throw Refusal(content + (before ? " keeps moving" : " is not on the screen"));
+  }
+  const ui::Rect screen = game::Main::uiView->screen();
+  tap(before->area.intersected(screen).centre());
+}
+
+void Driver::drag(ui::Point from, ui::Point to, int steps) {
+  touch(TouchPhase::Began, tappingFinger, from);
+  for (int step = 1; step <= steps; ++step) {
+    frames(1);
+    touch(TouchPhase::Moved, tappingFinger, glm::mix(from, to, static_cast<double>(step) / steps));
+  }
+  touch(TouchPhase::Ended, tappingFinger, to);
+  frames(1);
+}
+
+void Driver::key(int code, bool down) {
+  application().postKey(code, down);
+}
+
+void Driver::back() {
+  key(runtime::backKey, true);
+  key(runtime::backKey, false);
+}
+
+void Driver::focus(bool gained) {
+  application().postActive(gained);
+}
+
+void Driver::skipSplash() {
+  if (!runUntil([&] { return _game->started(); })) {
+    throw Refusal("the splash does not end");
+  }
+}
+
+void Driver::level(int nr, game::TimeOfDay pora) {
+  if (!_game->started()) {
+    throw Refusal("the start page has not been shown yet");
+  }
+  if (nr < 0 || nr >= game::Main::Poziomy().front().length()) {
+    throw Refusal("there is no level " + std::to_string(nr));
+  }
+  if (phase() != Phase::None) {
+    _game->world->EndLevel();
+  }
+  _game->Level(0, nr, pora);
+}
+
+void Driver::startLevel() {
+  const auto playing = [&] { return phase() == Phase::Playing && !game::Main::Paused(); };
+  // A hint may follow another a frame later.
+  for (int calm = 0; calm < 2; calm = playing() ? calm + 1 : 0) {
+    if (!runUntil([&] { return playing() || find(yesButton) || find(startButton); })) {
+      throw Refusal("the level does not start");
+    }
+    if (playing()) {
+      frames(1);
+    } else {
+      const std::string button = find(yesButton) ? yesButton : startButton;
+      press(button);
+      runUntil([&] { return !find(button); }, 10);
+    }
+  }
+}
+
+std::vector<ui::ScreenItem> Driver::items() const {
+  return _game->started() ? ui::screenItems(*game::Main::uiView) : std::vector<ui::ScreenItem>();
+}
+
+std::optional<ui::ScreenItem> Driver::find(const std::string& content) const {
+  const auto all = items();
+  const auto found = std::ranges::find(all.rbegin(), all.rend(), content, &ui::ScreenItem::content);
+  return found == all.rend() ? std::nullopt : std::optional(*found);
+}
+
+ui::ScreenItem Driver::waitFor(const std::string& content, int patience) {
+  if (!runUntil([&] { return find(content).has_value(); }, patience)) {
+    throw Refusal(content + " is not on the screen");
+  }
+  return *find(content);
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  if (!_screen) {
+    throw Refusal("a screenshot needs a GL context");
+  }
+  gpu::Device& device = _screen->device();
+  device.setDrawing(true);
+  if (_game->started()) {
+    _game->world->redraw();
+  }
+  _screen->paintOverlay();
+
+  const gpu::Screenshot screen = device.readScreen();
+  runtime::Bitmap picture(screen.size.width, screen.size.height);
+  std::memcpy(static_cast<void*>(picture.pixels().data()), screen.rgba.data(), screen.rgba.size());
+  try {
+    picture.savePng(file);
+  } catch (const base::Error& error) {
+    throw Refusal(error.what());
+  }
+}
+
+Phase Driver::phase() const {
+  using WorldPhase = game::World::Phase;
+  const game::levelPage* page = game::levelPage::instance();
+  switch (_game->world ? _game->world->phase() : WorldPhase::Idle) {
+  case WorldPhase::Idle:
+    break;
+  case WorldPhase::Loading:
+    return Phase::Loading;
+  case WorldPhase::Ready:
+    return page && page->onStage() ? Phase::Ready : Phase::Loading;
+  case WorldPhase::Playing:
+    return Phase::Playing;
+  case WorldPhase::Ending:
+    return page && page->isEndMenuShown() ? Phase::Ended : Phase::Ending;
+  }
+  return Phase::None;
+}
+
+std::vector<Enemy> Driver::enemies() const {
+  std::vector<Enemy> entered;
+  if (game::Grafika::instance()) {
+    int id = 0;
+    for (const auto& malpa : game::Grafika::Malpy()) {
+      if (malpa->parent()) {
+        entered.push_back({id, malpa.get()});
+      }
+      ++id;
+    }
+  }
+  return entered;
+}
+
+} // namespace drive
