@@ -1,0 +1,65 @@
+#include "game/AssetsPackage/Grafika.h"
+
+#include "game/AssetsPackage/BoomAssets.h"
+#include "game/SceneExtensions/WTextureMaterial.h"
+#include "gpu/Texture.h"
+#include "scene/Billboard.h"
+#include "scene/Mesh.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using GrafikaTest = GameTest;
+
+TEST_F(GrafikaTest, MaterialsOldAndNewTakeTheFogOfTheTimeOfDay) {
+  struct Case {
+    int level;
+    TimeOfDay pora;
+    scene::Fog fog;
+  };
+  game();
+  const WTextureMaterial old;
+  for (const auto& [level, pora, fog] : {Case{0, TimeOfDay::DZIEN, {0xC6EBFF, 0, 4 * 14800}},
+                                         {0, TimeOfDay::ZACHOD, {0xFEA93B, 0, 4 * 7800}},
+                                         {0, TimeOfDay::NOC, {0, 4 * 150, 8 * 240}},
+                                         {6, TimeOfDay::DZIEN, {0, 4 * 150, 8 * 205}}}) {
+    game().level(level, pora);
+    game().runUntil([&] { return game().phase() == drive::Phase::Ready; });
+    const WTextureMaterial fresh;
+    for (const auto* material : {&old, &fresh}) {
+      EXPECT_THAT(material->fog, testing::Optional(testing::FieldsAre(fog.color, fog.nearDistance,
+                                                                      fog.farDistance)));
+    }
+  }
+}
+
+TEST_F(GrafikaTest, AHitsMeshTakesItsMaterialOutOfTheFogAndLeavesWhatIsShared) {
+  game().frames(5);
+  const auto other = BoomAssets::GetStandardMesh();
+  const std::size_t before = Grafika::matLib().size();
+
+  const auto mesh = BoomAssets::GetStandardMesh();
+  EXPECT_EQ(Grafika::matLib().size(), before + 1);
+  mesh->dispose();
+  mesh->dispose();
+
+  EXPECT_EQ(Grafika::matLib().size(), before);
+  EXPECT_EQ(other->geometry, mesh->geometry);
+  EXPECT_FALSE(other->textureMaterial()->texture->isDisposed());
+}
+
+TEST_F(GrafikaTest, ALevelsStartTakesThePooledBananasBack) {
+  game();
+  scene::Node carrier;
+  const auto first = Grafika::GetBanan();
+  carrier.addChild(first);
+  EXPECT_NE(Grafika::GetBanan(), first);
+
+  Grafika::instance()->getTeren(0, 0, TimeOfDay::DZIEN, {});
+  EXPECT_FALSE(first->parent());
+  EXPECT_EQ(Grafika::GetBanan(), first);
+}
+
+} // namespace
+} // namespace game

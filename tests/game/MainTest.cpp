@@ -1,0 +1,93 @@
+#include "game/Main.h"
+
+#include "game/Ustawienia/UserSettings.h"
+#include "runtime/Application.h"
+#include "runtime/Overlay.h"
+#include "support/Frames.h"
+#include "support/GameTest.h"
+#include "ui/Stage.h"
+
+namespace game {
+namespace {
+
+using MainTest = GameTest;
+
+TEST(StartUp, GoesThroughBothSplashesToTheStartPageAndItsMusic) {
+  const auto& overlay = runtime::Overlay::instance().pictures();
+  drive::Driver& game = *new drive::Driver({.drawing = drive::Drawing::Never});
+  CallCounter contextCreated;
+  Main::onContextCreated(contextCreated.callback());
+
+  const auto engineLogo = overlay.back();
+  game.frames(10);
+  EXPECT_NEAR(engineLogo->alpha, 0.5, 1e-9);
+  game.frames(85);
+  EXPECT_EQ(engineLogo->alpha, 1);
+  game.frames(23);
+  EXPECT_THAT(overlay,
+              testing::AllOf(testing::SizeIs(3), testing::Not(testing::Contains(engineLogo))));
+  EXPECT_EQ(contextCreated.calls, 0);
+
+  game.skipSplash();
+  EXPECT_LT(game.frame(), 130);
+  EXPECT_THAT(overlay, testing::IsEmpty());
+  EXPECT_EQ(contextCreated.calls, 1);
+  EXPECT_TRUE(game.find("MainMenu/przyciski/startPage/play"));
+  EXPECT_THAT(runtime::Mixer::instance().playingPaths(),
+              testing::ElementsAre("/music/menu/menu.mp3"));
+}
+
+TEST_F(MainTest, ANarrowScreenGetsTheStandardStage) {
+  setup.size = {800, 480};
+  game();
+  EXPECT_EQ(Main::uiView->stageWidth(), 1024);
+  EXPECT_EQ(Main::uiView->stageHeight(), 768);
+}
+
+TEST_F(MainTest, TheGameEndsTwoSecondsAfterItLostFocusEvenIfFocusCameBack) {
+  play();
+  game().focus(false);
+  game().frames(50);
+  EXPECT_FALSE(Main::Paused());
+  game().focus(true);
+  game().focus(false);
+  game().frames(50);
+  EXPECT_FALSE(game().exited());
+  game().frames(1);
+  EXPECT_TRUE(game().exited());
+}
+
+TEST_F(MainTest, OnAPhoneLosingFocusPausesAndMutes) {
+  setup.arm = true;
+  play();
+  game().focus(false);
+  game().frames(2);
+  EXPECT_EQ(runtime::Mixer::instance().globalVolume(), 0);
+  game().focus(true);
+  game().frames(2);
+  EXPECT_EQ(runtime::Mixer::instance().globalVolume(), 1);
+  EXPECT_TRUE(Main::Paused());
+}
+
+TEST_F(MainTest, TheBackKeyOnTheStartPageAsksBeforeExiting) {
+  drive::saves::returningPlayer();
+  game().back();
+  game().press("MainMenu/przyciski/exit");
+  game().frames(20);
+  EXPECT_FALSE(shows("Do you want to exit?"));
+
+  game().back();
+  game().waitFor("Do you want to exit?");
+  game().press("MainMenu/przyciski/yes");
+  EXPECT_TRUE(game().exited());
+}
+
+TEST_F(MainTest, ALostGpuContextEndsTheGame) {
+  game();
+  Main::STAGE().postContextLost();
+  game().frames(1);
+  EXPECT_TRUE(game().exited());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,123 @@
+#include "game/Music/GameMusic.h"
+
+#include "game/Main.h"
+#include "game/Music/SoundSlot.h"
+#include "game/Ustawienia/UserSettings.h"
+#include "scene/Node.h"
+#include "support/Failures.h"
+#include "support/Frames.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* motor = "/music/inne/motor.mp3";
+constexpr const char* menuMusic = "/music/menu/menu.mp3";
+
+using GameMusicTest = GameTest;
+
+TEST_F(GameMusicTest, StoppingEverythingFreesSlotsWithoutRunningCompletions) {
+  game();
+  SoundSlot slot;
+  CallCounter completed;
+  const auto sound = base::make<GameSound>(motor);
+  sound->play(0, 1, 1, completed.callback());
+  ASSERT_TRUE(slot.playIfFree(motor));
+  EXPECT_FALSE(slot.playIfFree(motor));
+
+  GameMusic::stopAllMusic();
+  EXPECT_THAT(sounds(), IsEmpty());
+  EXPECT_FALSE(sound->IsPlaying());
+  EXPECT_TRUE(slot.playIfFree(motor));
+  game().frames(1000);
+  EXPECT_EQ(completed.calls, 0);
+  EXPECT_FALSE(slot.sound());
+}
+
+TEST_F(GameMusicTest, APausableSoundGoesOnWhereThePauseStoppedIt) {
+  game();
+  CallCounter completed;
+  const auto sound = base::make<GameSound>(motor, true);
+  const auto framesToEnd = [&] {
+    const int start = game().frame();
+    const int calls = completed.calls;
+    game().runUntil([&] { return completed.calls > calls; });
+    return game().frame() - start;
+  };
+  sound->play(0, 1, 0.3, completed.callback());
+  const int length = framesToEnd();
+
+  sound->play(0, 1, 0.3, completed.callback());
+  game().frames(30);
+  Main::PauseApplication();
+  game().frames(1000);
+  EXPECT_THAT(sounds(), ElementsAre(menuMusic));
+  Main::ResumeApplication();
+  EXPECT_EQ(sound->Volume(), 0.3);
+  EXPECT_EQ(framesToEnd(), length - 30);
+}
+
+TEST_F(GameMusicTest, AFollowedSoundFadesWithTheDistanceFromTheCentre) {
+  game();
+  scene::Node rider;
+  const auto sound = GameSound::playOnce(motor, 0.8);
+  sound->setTarget3d(&rider);
+  for (const auto& [z, volume] : {std::pair{0, 0.8}, {1000, 0.4}, {2500, 0}}) {
+    rider.setZ(z);
+    game().frames(1);
+    EXPECT_DOUBLE_EQ(sound->Volume(), volume);
+  }
+}
+
+TEST_F(GameMusicTest, ASecondFadeTakesOverFromWhereTheFirstStood) {
+  game();
+  CallCounter first;
+  CallCounter second;
+  const auto sound = GameSound::playOnce(menuMusic);
+  sound->Fade(1, 0, first.callback());
+  game().frames(25);
+  sound->Fade(1, 1, second.callback());
+  game().frames(25);
+  EXPECT_NEAR(sound->Volume(), 0.75, 1e-9);
+  game().frames(50);
+  EXPECT_EQ(first.calls, 0);
+  EXPECT_EQ(second.calls, 1);
+}
+
+TEST_F(GameMusicTest, OneUnMuteRestoresTheVolumeUnlessSoundIsSwitchedOff) {
+  game();
+  const auto& mixer = runtime::Mixer::instance();
+  GameMusic::setGlobalVolume(0.5);
+  GameMusic::Mute();
+  GameMusic::Mute();
+  EXPECT_EQ(mixer.globalVolume(), 0);
+  GameMusic::UnMute();
+  EXPECT_EQ(mixer.globalVolume(), 0.5);
+
+  Main::SETTINGS->setSound(false);
+  GameMusic::Mute();
+  GameMusic::UnMute();
+  GameMusic::setGlobalVolume(1);
+  EXPECT_EQ(mixer.globalVolume(), 0);
+}
+
+TEST_F(GameMusicTest, ALevelHasTheMusicAndAmbienceOfItsTimeOfDay) {
+  play(1, TimeOfDay::NOC);
+  EXPECT_THAT(sounds(),
+              testing::IsSupersetOf({"/music/menu/levelNight.mp3", "/music/twinlight/2.mp3"}));
+  EXPECT_THAT(sounds(), Not(Contains(menuMusic)));
+}
+
+TEST_F(GameMusicTest, ASoundOutsideTheLibraryIsAnError) {
+  game();
+  EXPECT_THAT([] { GameSound::playOnce("/music/none.mp3"); },
+              failsWith("There is no sound for path: /music/none.mp3"));
+}
+
+} // namespace
+} // namespace game
