@@ -1,0 +1,126 @@
+"""Level 17: the thieves' stronghold on the lava fields under the volcano."""
+
+from functools import partial
+
+import numpy as np
+
+from art.places import motifs, surfaces
+from art.places import swatches as sw
+from art.places.canvas import inside
+from art.places.place import AHEAD, BEHIND, Settings, polar
+from art.places.props import buildings, plants, rocks, things
+from art.places.props.dressing import FIELD, RING
+from art.places.shapes import ball, curve, dome, join, lathe, tube
+from art.places.swatches import Swatch
+
+# The most crowded level, so its scenery is the lightest.
+SETTINGS = Settings(sky=3, day_sound="jungle/3", night_sound="twinlight/1", ground_cells=28)
+_BASALT = Swatch("40344c 645470 907c90")
+_CONE = Swatch("4c404c 5c4850 74484c b84c30")
+_LAVA = Swatch("e8380c ff8c18 ffd848", glow=240)
+_SMOKE = Swatch("584c58 a89ca0")
+_EMBER = Swatch("d82810 ff8828 ffd070", glow=100)
+
+
+def volcano(rng):
+    profile = np.array([(400, -40), (270, 100), (175, 240), (112, 370), (88, 345)])
+    cone = lathe(profile, _CONE, 12, True, wobble=rng.uniform(0.93, 1.05, (5, 12))).softened()
+
+    def flow(turn, reach):
+        path = curve([(rng.uniform(-16, 16), y + 2, r) for r, y in profile[3::-1]], 8)[:reach]
+        return tube(path, (24, 15, 20, 9), _LAVA, 4).turned(turn)
+
+    smoke = join(
+        ball(r, _SMOKE, 7, 4).at(x, y) for r, x, y in ((52, 0, 440), (72, 45, 520), (95, 125, 620))
+    )
+    return (
+        cone
+        + dome(104, 46, _LAVA, 8, 2).at(y=348)
+        + flow(-38, 7)
+        + flow(4, 8)
+        + flow(47, 6)
+        + smoke
+    )
+
+
+def stronghold(rng):
+    head = buildings.monkey_head(_BASALT, Swatch("786870 b0a0a0"), _LAVA, 0.5).scaled(1.75).at(y=-8)
+    fang = lathe([(0, -42), (11, 0)], sw.BONE, 5).at(36, 108, 158)
+    horn = tube(curve([(70, 265, 0), (140, 305, 10), (135, 385, 25)], 5), (28, 20, 0), sw.BONE, 5)
+    sides = fang + horn + fire_bowl(rng).scaled(1.3).at(165, 0, 130)
+    return head + sides.paired() + things.bananas().scaled(1.5).at(0, 90, 150)
+
+
+def fire_bowl(_rng):
+    return lathe(
+        [(22, -4), (10, 30), (12, 62), (30, 84), (0, 80)], sw.IRON, 5, True
+    ) + things.flame(1.4).at(y=78)
+
+
+def columns(rng):
+    """Six-sided basalt."""
+
+    def column(height):
+        return lathe([(32, -15), (32, height), (0, height + 3)], _BASALT, 6, True)
+
+    return column(rng.uniform(120, 170)) + join(
+        column(rng.uniform(40, 110)).at(z=54).turned(t) for t in (0, 60, 180)
+    )
+
+
+def palisade(rng):
+    return join(
+        lathe([(11, -8), (11, 70), (0, 104)], sw.DARK_WOOD, 4, True)
+        .pitched(rng.uniform(4, 20))
+        .at(x)
+        for x in (-48, -16, 16, 48)
+    ) + rocks.skull().scaled(0.8).at(0, 48, 18)
+
+
+def build(place):
+    ground, rng = place.ground, place.rng
+    place.hills(80)
+    place.landmark(stronghold(rng).scaled(1.15), AHEAD, turn=15)
+    crater = place.landmark(volcano(rng), 207, 1750, turn=-25)
+    place.landmark(volcano(rng).scaled(0.62), BEHIND, 1500)
+
+    ground.fill(ground.mottle("6c5464 806470 947478 a88880"))
+    ground.relief += ground.noise(80) * 5 + ground.noise(20)
+    surfaces.paving(
+        ground, ground.noise(280) * 130 - 20, "786478 907c88 84707c", "58303c", 88, 0.05, 0.42
+    )
+    ash = surfaces.union(place.trails(3, 50), place.clearing(340))
+    surfaces.earth(ground, ash, "a47c6c c09c84 d4b498", "605460 887880")
+    surfaces.plaza(ground, 240, "b4a0a4 ccbcb4 c0acac", "4c2828", 60)
+    ring = np.abs(ground.radius - 240) - 3.5
+    ground.fill("ff8c20", inside(ring, 2) * 0.9 + inside(ring, 18) * 0.1)
+    veins = np.maximum(ground.noise(230) * 130 + 50, 50 - ash)
+    ground.glow = np.maximum(surfaces.cracks(ground, veins, 88, "ff7818", 3), inside(ring, 6))
+    rivers = [
+        curve(
+            [
+                crater,
+                crater * 0.62,
+                polar(215, 680),
+                polar(262, 640),
+                polar(305, 800),
+                polar(320, 2900),
+            ],
+            60,
+        ),
+        place.course((120, 2900), (128, 1300), (100, 740), (45, 640), (15, 1000), (25, 2700)),
+    ]
+    surfaces.lava(ground, np.maximum(ground.line(rivers, 88) + ground.noise(150) * 22, 25 - ash))
+    anywhere = 1 - ground.liquid
+    ground.stamp(motifs.PEBBLE, 1000, 6, "786478 a4909c", anywhere)
+
+    place.scatter(fire_bowl, 8, (860, 1150), where=anywhere)
+    place.scatter(palisade, 6, (880, 1250), where=anywhere, facing=True)
+    place.scatter(columns, 18, (800, 1700), (0.6, 1.4), anywhere)
+    place.border(partial(rocks.peak, swatch=_CONE, radius=230, height=300, sides=6), 36, (0.7, 1.4))
+    place.scatter(partial(plants.dead_tree, bark=_BASALT), 5, RING, (0.7, 1), anywhere)
+    place.scatter(partial(rocks.boulders, swatch=_BASALT), 16, (520, 1600), (0.4, 1.2), anywhere)
+    place.scatter(
+        partial(rocks.crystals, swatch=_EMBER, count=3), 14, (400, 1100), (0.28, 0.7), anywhere
+    )
+    place.scatter(partial(rocks.pebbles, swatch=_BASALT), 20, FIELD, (0.8, 1.6), anywhere)

@@ -1,0 +1,102 @@
+"""Level 2: a bend of the river, with the water mill and a wooden bridge."""
+
+from functools import partial
+
+import numpy as np
+
+from art.places import motifs, surfaces
+from art.places import swatches as sw
+from art.places.place import AHEAD, BEHIND, LEFT, Settings, polar
+from art.places.props import buildings, dressing, plants, rocks, things
+from art.places.props.dressing import RING
+from art.places.shapes import box, curve, join, plate
+from art.places.swatches import Swatch
+
+SETTINGS = Settings(
+    sky=1,
+    day_sound="jungle/2",
+    night_sound="twinlight/2",
+    camera_distance=420,
+    fog_distance=250,
+    camera_height_fix=0,
+    butterflies=True,
+)
+_WILLOW = Swatch("3c8c3c 8cc83c d4ec68")
+_BIRCH = Swatch("f4f0e4 f4f0e4 f4f0e4 6c645c", stripes=14)
+
+
+def water_mill():
+    paddle = box(7, 42, 52, sw.PLANKS).at(y=88)
+    paddles = join(paddle.rolled(angle) for angle in range(0, 360, 30))
+    wheel = things.wheel(112, sw.DARK_WOOD.like(1), 6).at(z=22) + paddles
+    wheel += things.wheel(112, sw.DARK_WOOD.like(1), 6).at(z=-22)
+    mill = buildings.house(210, 175, 190, sw.PLASTER, sw.RED_TILES).at(-70)
+    mill += buildings.chimney().at(-130, 215, -30)
+    annex = box(150, 130, 130, sw.MASONRY).at(105, -10, -15)
+    annex += buildings.roof(170, 170, 70, sw.RED_TILES).turned(90).at(105, 112, -15)
+    return (
+        mill + annex + wheel.spinning((0, 0, 1)).at(140, 105, 95) + things.barrel().at(-200, 0, 100)
+    )
+
+
+def camp(rng):
+    tent = buildings.roof(190, 190, 140, Swatch("f4ecd4 38a0dc", stripes=5), 5)
+    back = plate([(92, 0), (0, 135), (-92, 0)], sw.SHADOW).at(z=60)
+    return tent + back + things.campfire(rng).at(60, 0, 150) + things.woodpile(rng).at(-130, 0, 100)
+
+
+def build(place):
+    ground, rng = place.ground, place.rng
+    place.hills(90)
+    mill = place.landmark(water_mill(), AHEAD, 1250)
+    place.landmark(camp(rng), BEHIND, turn=-20)
+    place.landmark(buildings.house(170, 130, 160, sw.PLANKS, sw.BLUE_TILES), LEFT, turn=15)
+
+    surfaces.turf(ground, "34904c 48a848 68bc48 8ccc50 a8d85c")
+    surfaces.earth(
+        ground,
+        surfaces.union(place.clearing(270), place.trails(3, 44)),
+        "a08458 c4a874 dcc490 e8d4a4",
+    )
+    surfaces.paving(ground, ground.radius - 205, "b4b0a4 d0c8b4 c0bcb8 dcd4c0", "8c7c58", 58)
+    race = mill + (120, 190)
+    river = curve(
+        [
+            polar(128, 3300),
+            polar(140, 1700),
+            polar(172, 800),
+            polar(212, 720),
+            race,
+            mill + (560, 60),
+            polar(292, 2100),
+            polar(290, 2900),
+        ],
+        80,
+    )
+    surfaces.water(
+        ground, ground.line([river], 155) + ground.noise(200) * 16, "8cecd8 38c4dc 1c9cd4 1c80c4"
+    )
+    ground.stamp(
+        motifs.LILY_PAD, 1500, 14, "58b848 78cc50", ground.liquid * (ground.noise(110) > 0.9)
+    )
+    surfaces.blades(ground)
+    surfaces.dapple(ground, 0.45, 560)
+    surfaces.weeds(ground, "48a850 5cb858")
+    surfaces.flowers(ground, "ffffff 7cb4ff ffe040")
+
+    crossing = river[np.abs(np.hypot(*river.T) - 1120).argsort()]
+    crossing = crossing[crossing[:, 1] > 0]
+    crossing = max(crossing[:8], key=place.routes.clearance)
+    place.put(buildings.bridge(370).turned(35), crossing, 130)
+    dressing.lights(place, things.lamp_post)
+    place.scatter(things.boat, 2, RING, where=ground.open_water)
+    place.scatter(plants.reeds, 34, (560, 1500), (0.7, 1.3), ground.shore)
+    place.scatter(
+        partial(rocks.rock, size=(34, 26, 28), corners=12), 16, (560, 1400), where=ground.shore
+    )
+    place.scatter(partial(plants.tree, swatch=_WILLOW, bark=_BIRCH), 13, (1050, 1800), (0.9, 1.25))
+    place.scatter(things.fence, 7, (900, 1100), facing=True)
+    place.scatter(partial(plants.bush, berries="8cb8ff"), 14, (760, 1400), (0.8, 1.4))
+    dressing.forest(place, sw.LEAF, sw.DEEP_LEAF)
+    place.scatter(plants.thicket, 34, (1200, 2300), (0.7, 1.3))
+    dressing.meadow(place, "ffffff 78a8ff")
