@@ -4,43 +4,11 @@ from art.pictures.catalogue import save, size_of
 from art.pictures.lettering import words
 from art.pictures.motifs import banana, bunch, coin, sprig, star
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    DARK_WOOD,
-    GOLD,
-    GREEN,
-    INK,
-    LEAF,
-    ORANGE,
-    PALE_WOOD,
-    PURPLE,
-    RED,
-    TEAL,
-    WOOD,
-    YELLOW,
-    boards,
-    frame,
-    gem,
-    inked,
-    plank,
-    ring,
-    solid,
-    sparkle,
-    wide_button,
+    BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, LEAF, ORANGE, PALE_WOOD, PURPLE, RED, TEAL, WOOD,
+    YELLOW, boards, frame, gem, inked, plank, ring, solid, sparkle, wide_button,
 )
 from art.pictures.svg import (
-    arc,
-    at,
-    box,
-    circle,
-    clip,
-    ellipse,
-    fill,
-    linear,
-    polar,
-    rounded,
-    star_points,
-    stroke,
+    arc, at, box, circle, clip, ellipse, fill, linear, polar, rounded, star_points, stroke,
 )
 
 _SIGN_LINE = 5.5

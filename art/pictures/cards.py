@@ -6,27 +6,8 @@ from art.pictures.lettering import words
 from art.pictures.motifs import bunch, sprig, star_outline
 from art.pictures.props import confetti, looter, spotlight
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    DARK_WOOD,
-    GREEN,
-    ORANGE,
-    PURPLE,
-    RED,
-    STONE,
-    TEAL,
-    WOOD,
-    YELLOW,
-    Tone,
-    boards,
-    frame,
-    gem,
-    glow,
-    hollow,
-    plank,
-    ribbon,
-    solid,
-    sparkle,
+    BLUE, CREAM, DARK_WOOD, GREEN, ORANGE, PURPLE, RED, STONE, TEAL, WOOD, YELLOW, Tone, boards,
+    frame, gem, glow, hollow, plank, ribbon, solid, sparkle,
 )
 from art.pictures.svg import at, circle, shadowed
 

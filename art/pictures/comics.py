@@ -5,34 +5,12 @@ from art.pictures.catalogue import save, size_of
 from art.pictures.lettering import words
 from art.pictures.motifs import banana, bunch, burst, dust, hand, star, tornado
 from art.pictures.props import (
-    bunting,
-    confetti,
-    dazed,
-    firework,
-    hoard,
-    impact,
-    looter,
-    speech,
-    speed_lines,
-    spotlight,
+    bunting, confetti, dazed, firework, hoard, impact, looter, speech, speed_lines, spotlight,
     swoosh,
 )
 from art.pictures.scenery import AFTERNOON, NIGHT, clearing
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    ICE,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    TEAL,
-    YELLOW,
-    glow,
-    inked,
-    solid,
-    sparkle,
+    BLUE, CREAM, ICE, INK, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW, glow, inked, solid, sparkle,
 )
 from art.pictures.svg import arc, at, box, clip, ellipse, fade, fill, stroke
 
@@ -96,8 +74,9 @@ def _raid(w, h):
 
 
 def _loss(w, h):
-    gone = stroke("M26,222Q34,150 82,140Q130,150 138,222Q82,236 26,222Z", "#fff", 3, 1, "7 8") + at(
-        82, 208, banana(), 0.34, 20
+    gone = (
+        stroke("M26,222Q34,150 82,140Q130,150 138,222Q82,236 26,222Z", "#fff", 3, 1, "7 8")
+        + at(82, 208, banana(), 0.34, 20)
     )
     far = looter(40, 148, 4, True) + looter(76, 142, 3, True)
     return (
@@ -201,19 +180,23 @@ _STORIES = {
 def _prompt(strike, verb, held=False):
     """The strike's button under a finger."""
     charge = inked(arc(46, -90, 190), YELLOW.mid, 7, 2.4) if held else ""
-    return at(
-        72,
-        72,
-        glow(0, 0, 66, "#ffffff")
-        + at(0, 0, strikes.button(strike), 0.84)
-        + charge
-        + at(12, 14, hand(), 0.5, -24),
-    ) + words(verb, 72, 168, 30, YELLOW, line=11)
+    return (
+        at(
+            72,
+            72,
+            glow(0, 0, 66, "#ffffff")
+            + at(0, 0, strikes.button(strike), 0.84)
+            + charge
+            + at(12, 14, hand(), 0.5, -24),
+        )
+        + words(verb, 72, 168, 30, YELLOW, line=11)
+    )
 
 
 def _flung(x, y, unit, turn):
-    return figure("thief/flung", x, y, unit, turn < 0, turn) + at(
-        x + turn * 0.2, y + 6, star(line=7), 0.17, turn
+    return (
+        figure("thief/flung", x, y, unit, turn < 0, turn)
+        + at(x + turn * 0.2, y + 6, star(line=7), 0.17, turn)
     )
 
 

@@ -8,37 +8,11 @@ from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import arrow, bunch, coin, curve, snowflake, star
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    GREEN,
-    ICE,
-    INK,
-    ORANGE,
-    PURPLE,
-    RED,
-    TEAL,
-    YELLOW,
-    Tone,
-    glow,
-    inked,
-    plank,
-    rays,
-    solid,
-    sparkle,
+    BLUE, CREAM, GREEN, ICE, INK, ORANGE, PURPLE, RED, TEAL, YELLOW, Tone, glow, inked, plank, rays,
+    solid, sparkle,
 )
 from art.pictures.svg import (
-    at,
-    box,
-    circle,
-    fade,
-    fill,
-    linear,
-    polar,
-    polygon,
-    polyline,
-    radial,
-    rounded,
-    star_points,
+    at, box, circle, fade, fill, linear, polar, polygon, polyline, radial, rounded, star_points,
     stroke,
 )
 

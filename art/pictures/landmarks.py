@@ -5,25 +5,8 @@ Props take a random source, so that no two are alike.
 from art.pictures import scenery
 from art.pictures.motifs import bunch
 from art.pictures.style import (
-    CREAM,
-    DARK_WOOD,
-    DEEP_LEAF,
-    GOLD,
-    ICE,
-    INK,
-    LEAF,
-    ORANGE,
-    PALE_WOOD,
-    PURPLE,
-    RED,
-    STONE,
-    TEAL,
-    WOOD,
-    YELLOW,
-    Tone,
-    glow,
-    inked,
-    solid,
+    CREAM, DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PALE_WOOD, PURPLE, RED, STONE, TEAL,
+    WOOD, YELLOW, Tone, glow, inked, solid,
 )
 from art.pictures.svg import at, box, circle, ellipse, fill, mix, polygon, puff, rounded, stroke
 
@@ -163,9 +146,12 @@ def crystals(*tones):
             fill(box(0, -50, 12, 60), tone.dark, 0.45),
             1,
         )
-        return glow(0, -18, 42, tone.light, 0.55) + "".join(
-            at(turn / 5, 0, spire, size, turn)
-            for turn, size in ((-34, 0.62), (30, 0.72), (rng.uniform(-8, 8), 1))
+        return (
+            glow(0, -18, 42, tone.light, 0.55)
+            + "".join(
+                at(turn / 5, 0, spire, size, turn)
+                for turn, size in ((-34, 0.62), (30, 0.72), (rng.uniform(-8, 8), 1))
+            )
         )
 
     return prop
@@ -246,9 +232,10 @@ def mesa(rng):
         (half + 18, 0),
         (0, 9),
     ]
-    return _shape(
-        outline, CLAY, strata + fill(box(half * 0.35, -90, 60, 100), "#601c20", 0.25), 6
-    ) + solid(ellipse(0, -height, half, 7), Tone("#ffd08c", "#ffbc74", "#f8a45c"), LINE, 0)
+    return (
+        _shape(outline, CLAY, strata + fill(box(half * 0.35, -90, 60, 100), "#601c20", 0.25), 6)
+        + solid(ellipse(0, -height, half, 7), Tone("#ffd08c", "#ffbc74", "#f8a45c"), LINE, 0)
+    )
 
 
 def cactus(rng):
@@ -277,8 +264,9 @@ def dead_tree(rng):
 
 def pumpkin(rng):
     ribs = stroke(ellipse(0, -10, 6, 12), ORANGE.dark, 1.5)
-    return inked(f"M0,-20l{rng.uniform(-4, 4):.0f},-6", LEAF.dark, 3, 1.4) + solid(
-        ellipse(0, -10, 15, 11.5), ORANGE, LINE, 1.5, ribs
+    return (
+        inked(f"M0,-20l{rng.uniform(-4, 4):.0f},-6", LEAF.dark, 3, 1.4)
+        + solid(ellipse(0, -10, 15, 11.5), ORANGE, LINE, 1.5, ribs)
     )
 
 
@@ -293,10 +281,13 @@ def haystack(rng):
 
 def reeds(rng):
     tips = [(x + rng.uniform(-3, 3), rng.uniform(-34, -22)) for x in (-9, 0, 9)]
-    return scenery.grass(0, 0, 22, DEEP_LEAF.mid) + "".join(
-        stroke(f"M{x / 3},0L{x},{y}", DEEP_LEAF.dark, 1.8)
-        + inked(f"M{x},{y}v-7", WOOD.dark, 3.5, 1)
-        for x, y in tips
+    return (
+        scenery.grass(0, 0, 22, DEEP_LEAF.mid)
+        + "".join(
+            stroke(f"M{x / 3},0L{x},{y}", DEEP_LEAF.dark, 1.8)
+            + inked(f"M{x},{y}v-7", WOOD.dark, 3.5, 1)
+            for x, y in tips
+        )
     )
 
 
@@ -390,8 +381,9 @@ def shipwreck():
         2,
         at(5, -71, bunch(6), 0.26),
     )
-    planks = stroke("M-70,-24Q0,-8 70,-28M-70,-13Q0,3 70,-17", INK, 1.2, 0.5) + fill(
-        polygon([(8, 4), (14, -16), (22, -8), (30, -18), (34, 4)]), INK
+    planks = (
+        stroke("M-70,-24Q0,-8 70,-28M-70,-13Q0,3 70,-17", INK, 1.2, 0.5)
+        + fill(polygon([(8, 4), (14, -16), (22, -8), (30, -18), (34, 4)]), INK)
     )
     hull = solid(
         "M-60,-48H-32V-32Q10,-24 66,-42Q56,2 24,4H-38Q-58,-10 -60,-48Z", WOOD, LINE, 2, planks
@@ -423,9 +415,12 @@ def lighthouse():
 
 
 def mine(rng):
-    rails = stroke(
-        "".join(f"M{-13 - i * 2},{8 + i * 7}h{26 + i * 4}" for i in range(4)), WOOD.dark, 3.5
-    ) + stroke("M-7,0L-14,34M7,0L14,34", "#55586a", 2.4)
+    rails = (
+        stroke(
+            "".join(f"M{-13 - i * 2},{8 + i * 7}h{26 + i * 4}" for i in range(4)), WOOD.dark, 3.5
+        )
+        + stroke("M-7,0L-14,34M7,0L14,34", "#55586a", 2.4)
+    )
     return (
         at(0, 0, peak(CRAG)(rng), 1.15)
         + _opening(0, 6, 38, 44)
@@ -436,12 +431,15 @@ def mine(rng):
 
 
 def windmill():
-    sail = inked("M0,0H54", WOOD.dark, 2.5, 1.3) + solid(
-        box(14, 1, 41, 15, 1),
-        CREAM,
-        1.5,
-        0,
-        stroke("M24,0v16M34,0v16M44,0v16M14,8h42", WOOD.dark, 1),
+    sail = (
+        inked("M0,0H54", WOOD.dark, 2.5, 1.3)
+        + solid(
+            box(14, 1, 41, 15, 1),
+            CREAM,
+            1.5,
+            0,
+            stroke("M24,0v16M34,0v16M44,0v16M14,8h42", WOOD.dark, 1),
+        )
     )
     return (
         _shape(
@@ -483,8 +481,9 @@ def baobab(rng):
 
 
 def stone_arch():
-    strata = stroke("M-80,-22H80M-80,-58H80", "#ffd9a0", 5, 0.5) + stroke(
-        "M-80,-40H80M-80,-76H80", CLAY.dark, 4, 0.5
+    strata = (
+        stroke("M-80,-22H80M-80,-58H80", "#ffd9a0", 5, 0.5)
+        + stroke("M-80,-40H80M-80,-76H80", CLAY.dark, 4, 0.5)
     )
     return _shape(
         [
@@ -516,8 +515,9 @@ def _tower(x, height, width, tone, roof, window=YELLOW.mid):
 
 def keep():
     merlons = "".join(_wall(x, -58, 10, 12, STONE) for x in (-24, -8, 8, 24))
-    flag = inked("M4,-138v-20", WOOD.dark, 1.5, 1) + _shape(
-        [(5, -158), (26, -152), (5, -146)], YELLOW, radius=1
+    flag = (
+        inked("M4,-138v-20", WOOD.dark, 1.5, 1)
+        + _shape([(5, -158), (26, -152), (5, -146)], YELLOW, radius=1)
     )
     return (
         flag
@@ -561,8 +561,9 @@ def pagoda():
 
 
 def gate():
-    return inked("M-17,0L-15,-42M17,0L15,-42M-23,-31H23", RED.mid, 5, LINE) + inked(
-        "M-29,-46Q0,-39 29,-46", RED.dark, 6, LINE
+    return (
+        inked("M-17,0L-15,-42M17,0L15,-42M-23,-31H23", RED.mid, 5, LINE)
+        + inked("M-29,-46Q0,-39 29,-46", RED.dark, 6, LINE)
     )
 
 
@@ -587,8 +588,9 @@ def volcano(rng):
     lava = (
         stroke(flows, RED.mid, 15) + stroke(flows, ORANGE.mid, 9) + stroke(flows, YELLOW.light, 3)
     )
-    shade = fill("M14,-230Q40,-100 70,30H220V-230Z", "#140820", 0.3) + stroke(
-        "M-120,-40l26,-44M-40,-30l12,-56M60,-20l-8,-50", BASALT.dark, 3
+    shade = (
+        fill("M14,-230Q40,-100 70,30H220V-230Z", "#140820", 0.3)
+        + stroke("M-120,-40l26,-44M-40,-30l12,-56M60,-20l-8,-50", BASALT.dark, 3)
     )
     cone = solid(
         "M-190,0Q-84,-84 -46,-228H46Q84,-84 190,0Q0,56 -190,0Z", BASALT, 2.4, 4, shade + lava

@@ -3,39 +3,12 @@ import math
 import random
 
 from art.pictures.style import (
-    CREAM,
-    DARK_WOOD,
-    DEEP_LEAF,
-    GOLD,
-    INK,
-    LEAF,
-    ORANGE,
-    RED,
-    STONE,
-    WOOD,
-    YELLOW,
-    Tone,
-    inked,
-    solid,
-    sparkle,
+    CREAM, DARK_WOOD, DEEP_LEAF, GOLD, INK, LEAF, ORANGE, RED, STONE, WOOD, YELLOW, Tone, inked,
+    solid, sparkle,
 )
 from art.pictures.svg import (
-    arc,
-    at,
-    box,
-    circle,
-    ellipse,
-    fill,
-    linear,
-    mix,
-    polar,
-    polygon,
-    polyline,
-    puff,
-    rounded,
-    smooth,
-    star_points,
-    stroke,
+    arc, at, box, circle, ellipse, fill, linear, mix, polar, polygon, polyline, puff, rounded,
+    smooth, star_points, stroke,
 )
 
 BANANA = (

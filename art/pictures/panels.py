@@ -7,28 +7,8 @@ from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import bunch, coin, sprig, star_outline, trophy, vine
 from art.pictures.style import (
-    DARK_WOOD,
-    DEEP_LEAF,
-    GOLD,
-    GREEN,
-    INK,
-    LEAF,
-    ORANGE,
-    WOOD,
-    YELLOW,
-    Tone,
-    boards,
-    frame,
-    gem,
-    glow,
-    hollow,
-    inked,
-    lozenge,
-    nail,
-    plank,
-    rays,
-    ring,
-    solid,
+    DARK_WOOD, DEEP_LEAF, GOLD, GREEN, INK, LEAF, ORANGE, WOOD, YELLOW, Tone, boards, frame, gem,
+    glow, hollow, inked, lozenge, nail, plank, rays, ring, solid,
 )
 from art.pictures.svg import at, box, fill, linear, radial, rounded, tint
 
@@ -78,15 +58,17 @@ def _achievement_row(done):
         + gem(29, Tone("#8a8fa8", "#585c78", "#34364e"))
         + at(0, 0, tint("#8088a0", 0.55, trophy()), 0.46)
     )
-    return frame(2, 2, 396, 100, inside, 3.5, 14, GOLD if done else WOOD, line=2) + at(
-        44, 54, medal, 0.76
+    return (
+        frame(2, 2, 396, 100, inside, 3.5, 14, GOLD if done else WOOD, line=2)
+        + at(44, 54, medal, 0.76)
     )
 
 
 def _progress_pieces():
     """The fill and its caps, cut from one bar so that they join."""
-    bar = fill(box(2, 2.5, 44, 15, 6), linear("#d8fa60", "#62cc22", "#2c9420")) + fill(
-        box(5, 4, 38, 4, 2), "#fff", 0.5
+    bar = (
+        fill(box(2, 2.5, 44, 15, 6), linear("#d8fa60", "#62cc22", "#2c9420"))
+        + fill(box(5, 4, 38, 4, 2), "#fff", 0.5)
     )
     for name, left in (("progressStart", 0), ("progress", 20), ("progressEnd", 40)):
         save(f"achievements page/{name}", at(-left, 0, bar))
@@ -105,8 +87,9 @@ def _header():
 
 def _store_wall():
     rng = random.Random(5)
-    wall = boards(0, 0, 1280, 640, 9, DARK_WOOD.towards(WOOD.dark, 0.5), 2) + glow(
-        640, 330, 720, "#ffc860", 0.42, 0.6
+    wall = (
+        boards(0, 0, 1280, 640, 9, DARK_WOOD.towards(WOOD.dark, 0.5), 2)
+        + glow(640, 330, 720, "#ffc860", 0.42, 0.6)
     )
     posts = "".join(
         at(x, -10, plank(0, 0, 680, 46, seed=x, nails=False), turn=90) for x in (36, 1290)
@@ -150,8 +133,9 @@ def _store_wall():
 
 
 def _strike_card():
-    return frame(3, 3, 234, 520, boards(0, 0, 240, 526, 10, DARK_WOOD, 4), 9, 22, seed=7) + "".join(
-        nail(x, y) for x in (14, 226) for y in (15, 511)
+    return (
+        frame(3, 3, 234, 520, boards(0, 0, 240, 526, 10, DARK_WOOD, 4), 9, 22, seed=7)
+        + "".join(nail(x, y) for x in (14, 226) for y in (15, 511))
     )
 
 

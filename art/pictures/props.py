@@ -5,16 +5,7 @@ from art.pictures.cast import figure, ground_shadow
 from art.pictures.motifs import bunch, burst, curve, dust, star
 from art.pictures.style import BLUE, GREEN, INK, ORANGE, PINK, RED, YELLOW, rays, solid
 from art.pictures.svg import (
-    at,
-    box,
-    ellipse,
-    fill,
-    polar,
-    polygon,
-    polyline,
-    radial,
-    rounded,
-    stroke,
+    at, box, ellipse, fill, polar, polygon, polyline, radial, rounded, stroke,
 )
 
 _PARTY = (RED, YELLOW, BLUE, GREEN, PINK, ORANGE)

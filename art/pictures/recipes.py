@@ -1,16 +1,6 @@
 """The 2D art: menus, the map, comics and sprites."""
 from art.pictures import (
-    bonus,
-    buttons,
-    cards,
-    cast,
-    catalogue,
-    comics,
-    effects,
-    panels,
-    sprites,
-    strikes,
-    title,
+    bonus, buttons, cards, cast, catalogue, comics, effects, panels, sprites, strikes, title,
     world_map,
 )
 

@@ -4,34 +4,10 @@ from typing import NamedTuple
 
 from art.pictures.motifs import bunch, flower, frond, leaf
 from art.pictures.style import (
-    DEEP_LEAF,
-    INK,
-    LEAF,
-    PINK,
-    RED,
-    STONE,
-    WOOD,
-    Tone,
-    glow,
-    rays,
-    solid,
-    sparkle,
+    DEEP_LEAF, INK, LEAF, PINK, RED, STONE, WOOD, Tone, glow, rays, solid, sparkle,
 )
 from art.pictures.svg import (
-    at,
-    box,
-    circle,
-    clip,
-    ellipse,
-    fill,
-    linear,
-    mix,
-    polygon,
-    puff,
-    radial,
-    rounded,
-    stroke,
-    tint,
+    at, box, circle, clip, ellipse, fill, linear, mix, polygon, puff, radial, rounded, stroke, tint,
 )
 
 FOREST_INK = "#14401f"

@@ -7,38 +7,12 @@ from art.pictures.effects import snail
 from art.pictures.lettering import words
 from art.pictures.motifs import banana, burst, coin, dust, snowflake, star
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    GOLD,
-    GREEN,
-    INK,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    TEAL,
-    YELLOW,
-    glow,
-    inked,
-    solid,
+    BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW, glow, inked, solid,
     sparkle,
 )
 from art.pictures.svg import (
-    at,
-    box,
-    circle,
-    ellipse,
-    fade,
-    fill,
-    linear,
-    polar,
-    polygon,
-    polyline,
-    puff,
-    radial,
-    rounded,
-    star_points,
-    stroke,
+    at, box, circle, ellipse, fade, fill, linear, polar, polygon, polyline, puff, radial, rounded,
+    star_points, stroke,
 )
 
 _WORLD = ASSETS / "Assets"
@@ -84,8 +58,9 @@ def _crater():
 def _wing(tone, spot):
     """Hinged on the left edge, and the same front and back."""
     outline = "M-47,0C-40,-30 0,-52 30,-44C52,-36 44,-10 22,0C44,10 52,36 30,44C0,52 -40,30 -47,0Z"
-    half = stroke("M-47,0Q0,-14 34,-30M-47,0Q-14,-26 12,-42M-47,0H22", INK, 2, 0.6) + solid(
-        circle(18, -25, 9), spot, 2, 0
+    half = (
+        stroke("M-47,0Q0,-14 34,-30M-47,0Q-14,-26 12,-42M-47,0H22", INK, 2, 0.6)
+        + solid(circle(18, -25, 9), spot, 2, 0)
     )
     marks = (
         half
@@ -93,8 +68,9 @@ def _wing(tone, spot):
         + stroke(outline, INK, 11)
         + stroke(outline, "#fff", 6, 1, "0.1 12")
     )
-    return solid(outline, tone._replace(dark=tone.light), 2, 0, marks) + fill(
-        ellipse(-48, 0, 6, 24), INK
+    return (
+        solid(outline, tone._replace(dark=tone.light), 2, 0, marks)
+        + fill(ellipse(-48, 0, 6, 24), INK)
     )
 
 
@@ -110,9 +86,10 @@ def _ice_pattern():
         for j in range(6):
             for third in ((i + 1, j), (i, j + 1)):
                 facet = polygon([corners[i, j], corners[third], corners[i + 1, j + 1]])
-                picture += fill(
-                    facet, linear("#9fe8ff", "#2c78b8"), rng.uniform(0.2, 0.9)
-                ) + stroke(facet, "#e8fcff", 0.6, 0.8)
+                picture += (
+                    fill(facet, linear("#9fe8ff", "#2c78b8"), rng.uniform(0.2, 0.9))
+                    + stroke(facet, "#e8fcff", 0.6, 0.8)
+                )
     return picture
 
 

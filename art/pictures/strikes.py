@@ -5,23 +5,8 @@ from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import arrow, burst, curve, hammer, hand, sprig
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    GREEN,
-    ICE,
-    ORANGE,
-    PURPLE,
-    RED,
-    TEAL,
-    YELLOW,
-    frame,
-    gem,
-    glow,
-    inked,
-    rays,
-    ring,
-    solid,
-    sparkle,
+    BLUE, CREAM, GREEN, ICE, ORANGE, PURPLE, RED, TEAL, YELLOW, frame, gem, glow, inked, rays, ring,
+    solid, sparkle,
 )
 from art.pictures.svg import arc, at, box, circle, ellipse, fill, radial, stroke
 

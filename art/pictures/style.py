@@ -3,21 +3,8 @@ import random
 from typing import NamedTuple
 
 from art.pictures.svg import (
-    arc,
-    at,
-    box,
-    circle,
-    clip,
-    ellipse,
-    fill,
-    linear,
-    mix,
-    polar,
-    radial,
-    rounded,
-    smooth,
-    star_points,
-    stroke,
+    arc, at, box, circle, clip, ellipse, fill, linear, mix, polar, radial, rounded, smooth,
+    star_points, stroke,
 )
 
 INK = "#35170a"
@@ -60,9 +47,10 @@ def solid(data, tone, line=3, bevel=3, inside="", ink=INK):
     """An outlined shape lit from above. `line` is the outline's width; `inside` lies on it."""
     lighting = ""
     if bevel:
-        lighting = _beyond(
-            data, -bevel * 0.4, -bevel * 1.3, mix(tone.dark, ink, 0.3), 0.55
-        ) + _beyond(data, bevel * 0.3, bevel * 0.8, "#ffffff", 0.5)
+        lighting = (
+            _beyond(data, -bevel * 0.4, -bevel * 1.3, mix(tone.dark, ink, 0.3), 0.55)
+            + _beyond(data, bevel * 0.3, bevel * 0.8, "#ffffff", 0.5)
+        )
     outline = stroke(data, ink, line * 2) if line else ""
     surface = clip(data, inside + lighting) if inside or lighting else ""
     return outline + fill(data, linear(*tone)) + surface
@@ -104,8 +92,9 @@ def grain(x, y, width, height, seed, strength=1):
 
 
 def nail(x, y, radius=3.2):
-    return solid(circle(x, y, radius), STONE, 1.3, 0) + fill(
-        circle(x - radius * 0.3, y - radius * 0.35, radius * 0.3), "#fff"
+    return (
+        solid(circle(x, y, radius), STONE, 1.3, 0)
+        + fill(circle(x - radius * 0.3, y - radius * 0.35, radius * 0.3), "#fff")
     )
 
 
@@ -170,13 +159,16 @@ def boards(x, y, width, height, count, tone=WOOD, seed=0):
 def frame(x, y, width, height, inside, border=11, radius=22, tone=WOOD, seed=0, line=3):
     """A carved frame round a picture."""
     window = box(x + border, y + border, width - 2 * border, height - 2 * border, radius * 0.65)
-    return solid(
-        box(x, y, width, height, radius),
-        tone,
-        line,
-        min(3, border * 0.3),
-        grain(x, y, width, height, seed),
-    ) + hollow(window, inside=inside)
+    return (
+        solid(
+            box(x, y, width, height, radius),
+            tone,
+            line,
+            min(3, border * 0.3),
+            grain(x, y, width, height, seed),
+        )
+        + hollow(window, inside=inside)
+    )
 
 
 def gem(radius, tone):
@@ -241,13 +233,16 @@ def lozenge(x, y, width, height, tone, line=2.2):
 def wide_button(width, height, tone):
     """A glossy face set in wood, filling the picture."""
     border = max(3.5, height * 0.1)
-    return solid(
-        box(3, 3, width - 6, height - 6, min(height * 0.5, 28)),
-        WOOD,
-        2.8,
-        border * 0.3,
-        grain(0, 0, width, height, 3),
-    ) + lozenge(3 + border, 2.5 + border, width - 6 - 2 * border, height - 6 - 2 * border, tone)
+    return (
+        solid(
+            box(3, 3, width - 6, height - 6, min(height * 0.5, 28)),
+            WOOD,
+            2.8,
+            border * 0.3,
+            grain(0, 0, width, height, 3),
+        )
+        + lozenge(3 + border, 2.5 + border, width - 6 - 2 * border, height - 6 - 2 * border, tone)
+    )
 
 
 def ribbon(width, height, tone=RED, sag=10):

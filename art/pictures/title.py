@@ -9,23 +9,8 @@ from art.pictures.lettering import words
 from art.pictures.motifs import arrow, bunch, dust, flower, sprig
 from art.pictures.props import confetti, hoard, looter, speed_lines, spotlight
 from art.pictures.style import (
-    BLUE,
-    CREAM,
-    DARK_WOOD,
-    GREEN,
-    LEAF,
-    ORANGE,
-    PINK,
-    PURPLE,
-    WOOD,
-    YELLOW,
-    frame,
-    glow,
-    hollow,
-    plank,
-    ribbon,
-    ring,
-    solid,
+    BLUE, CREAM, DARK_WOOD, GREEN, LEAF, ORANGE, PINK, PURPLE, WOOD, YELLOW, frame, glow, hollow,
+    plank, ribbon, ring, solid,
 )
 from art.pictures.svg import arc, at, box, circle, fill, polar, rounded, shadowed, stroke
 
@@ -81,8 +66,9 @@ def _start_page():
 
 
 def _splash():
-    palms = at(20, 640, scenery.palm(line=0.6, fruit=True), 4.6) + at(
-        1260, 640, scenery.palm(line=0.6, fruit=True), 4.6, flip=True
+    palms = (
+        at(20, 640, scenery.palm(line=0.6, fruit=True), 4.6)
+        + at(1260, 640, scenery.palm(line=0.6, fruit=True), 4.6, flip=True)
     )
     return (
         scenery.clearing(1280, 720, horizon=0.76, seed=3, sun=(0.5, 0.6))
@@ -181,18 +167,21 @@ def _news():
         + pointers
         + standing("toy", 336, 690, 33)
     )
-    inside += at(720, 186, ribbon(400, 92, sag=12)) + words(
-        "New hammer!", 720, 172, 62, CREAM, 370, 18
+    inside += (
+        at(720, 186, ribbon(400, 92, sag=12))
+        + words("New hammer!", 720, 172, 62, CREAM, 370, 18)
     )
-    inside += words("Toy Hammer", 730, 306, 80, YELLOW, 480, bounce=3) + plank(
-        520, 372, 420, 200, DARK_WOOD, 3
+    inside += (
+        words("Toy Hammer", 730, 306, 80, YELLOW, 480, bounce=3)
+        + plank(520, 372, 420, 200, DARK_WOOD, 3)
     )
     inside += "".join(
         words(line, 730, 418 + i * 52, 38)
         for i, line in enumerate(("Its arrows show", "which way the", "thieves are coming!"))
     )
-    inside += words("Now in the store", 748, 648, 48, GREEN, 380) + scenery.undergrowth(
-        1024, 768, 150
+    inside += (
+        words("Now in the store", 748, 648, 48, GREEN, 380)
+        + scenery.undergrowth(1024, 768, 150)
     )
     return fill(box(0, 0, 1024, 768), "#000") + frame(4, 4, 1016, 760, inside, 18, 30)
 

@@ -10,59 +10,17 @@ from art.pictures import landmarks as marks
 from art.pictures import scenery
 from art.pictures.catalogue import LEVEL_BUTTONS, pixels_of, save, save_picture
 from art.pictures.landmarks import (
-    BASALT,
-    BLOSSOM,
-    CLAY,
-    CRAG,
-    GLOOM,
-    MOSSY,
-    SNOW,
-    boulder,
-    broadleaf,
-    crystals,
-    fir,
-    peak,
-    shrub,
+    BASALT, BLOSSOM, CLAY, CRAG, GLOOM, MOSSY, SNOW, boulder, broadleaf, crystals, fir, peak, shrub,
 )
 from art.pictures.lettering import words
 from art.pictures.motifs import curve, sprig
 from art.pictures.style import (
-    DARK_WOOD,
-    DEEP_LEAF,
-    ICE,
-    INK,
-    LEAF,
-    ORANGE,
-    PINK,
-    PURPLE,
-    RED,
-    STONE,
-    TEAL,
-    WOOD,
-    YELLOW,
-    Tone,
-    hollow,
-    plank,
-    ring,
-    solid,
+    DARK_WOOD, DEEP_LEAF, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD, YELLOW,
+    Tone, hollow, plank, ring, solid,
 )
 from art.pictures.svg import (
-    arc,
-    at,
-    box,
-    circle,
-    clip,
-    ellipse,
-    fill,
-    image,
-    mix,
-    polar,
-    polyline,
-    radial,
-    render,
-    rounded,
-    smooth,
-    stroke,
+    arc, at, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render, rounded,
+    smooth, stroke,
 )
 
 WIDTH, HEIGHT = 3072, 1024
