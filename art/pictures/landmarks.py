@@ -5,8 +5,8 @@ Props take a random source, so that no two are alike.
 from art.pictures import scenery
 from art.pictures.motifs import bunch
 from art.pictures.style import (
-    CREAM, DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PALE_WOOD, PURPLE, RED, STONE, TEAL,
-    WOOD, YELLOW, Tone, glow, inked, solid,
+    BLUE, CREAM, DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PALE_WOOD, PURPLE, RED, STONE,
+    TEAL, WOOD, YELLOW, Tone, glow, inked, solid,
 )
 from art.pictures.svg import at, box, circle, ellipse, fill, mix, polygon, puff, rounded, stroke
 
@@ -521,12 +521,12 @@ def keep():
     )
     return (
         flag
-        + _tower(4, 102, 34, STONE, RED)
+        + _tower(4, 102, 34, STONE, BLUE)
         + merlons
         + _wall(0, -48, 80, 48, STONE, 10)
         + _opening(0, 0, 24, 32)
-        + _tower(-48, 72, 27, STONE, RED)
-        + _tower(48, 60, 27, STONE, RED)
+        + _tower(-48, 72, 27, STONE, BLUE)
+        + _tower(48, 60, 27, STONE, BLUE)
     )
 
 
