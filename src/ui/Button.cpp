@@ -34,7 +34,9 @@ void Button::setEnabled(bool enabled) {
 
 void Button::onTouch(TouchEvent& event) {
   const Touch& touch = event.touch();
-  if (touch.phase == TouchPhase::Began && _enabled && !isDown()) {
+  if (isLocked()) {
+    letGo();
+  } else if (touch.phase == TouchPhase::Began && _enabled && !isDown()) {
     press(touch.id);
   } else if (touch.id == _finger) {
     const bool over =

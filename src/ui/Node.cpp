@@ -65,6 +65,10 @@ bool Node::isWithin(const Node& ancestor) const {
   return this == &ancestor || (_parent != nullptr && _parent->isWithin(ancestor));
 }
 
+bool Node::isLocked() const {
+  return locked || (_parent != nullptr && _parent->isLocked());
+}
+
 void Node::removeFromParent() {
   if (_parent != nullptr) {
     _parent->detach(*this);

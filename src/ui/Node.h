@@ -56,6 +56,8 @@ public:
   bool visible = true;
   /// When false, touches pass through the node and all that it holds.
   bool touchable = true;
+  /// Buttons inside a locked node still take touches, but neither react nor fire.
+  bool locked = false;
   /// A borrowed node is only taken off, not disposed, when its parent is disposed.
   bool borrowed = false;
   BlendMode blendMode = BlendMode::Inherit;
@@ -111,6 +113,8 @@ public:
   bool onStage() const { return _onStage; }
   /// Whether this is `ancestor` or lies inside it.
   bool isWithin(const Node& ancestor) const;
+  /// Whether this node or an ancestor is `locked`.
+  bool isLocked() const;
   /// These two do nothing without a parent.
   void removeFromParent();
   void bringToFront();

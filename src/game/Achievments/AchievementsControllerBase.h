@@ -3,8 +3,11 @@
 #include "base/Callback.h"
 
 #include <string_view>
+#include <vector>
 
 namespace game {
+
+class GameAchievement;
 
 /// The achievements hub. This base is never logged in, and so ignores every event.
 class AchievementsControllerBase : public base::Object {
@@ -14,6 +17,8 @@ public:
   virtual void Authenticate(const base::Callback<>& onFail = {},
                             const base::Callback<>& onSuccess = {});
   void RegisterEvent(std::string_view id, unsigned val);
+  const std::vector<base::Ref<GameAchievement>>& Achievements() const;
+  virtual void ShowAchievements() {}
   void RefreshWorldStatistics();
   /// Stores the progress that has changed.
   void SaveAllAchievements();
