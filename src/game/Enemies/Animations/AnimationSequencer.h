@@ -10,6 +10,7 @@ namespace game {
 /// callback of the child before it, in the next.
 class AnimationSequencer : public AnimationBase {
 public:
+  /// Resets the child and lets go of it.
   void Reset() override;
 
 protected:

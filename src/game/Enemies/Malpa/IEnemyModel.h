@@ -21,8 +21,11 @@ public:
   virtual base::Ref<scene::Mesh> getLArm() const { return nullptr; }
 
 protected:
+  /// Null for a missing part.
   static base::Ref<scene::Mesh> clone(const base::Ref<scene::Mesh>& part,
                                       base::Ref<scene::Material> material);
+  /// Throws when the model file has no mesh of that name.
+  static void require(const base::Ref<scene::Mesh>& part, const std::string& name);
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Object.h"
 #include "game/Constants/TimeOfDay.h"
 #include "game/Enemies/Malpa/MonkeyTypes.h"
 
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace game {
+
+class AnimationSequencer;
+class Malpa;
 
 /// One enemy's spawn record: when it enters, what it is and where it goes.
 ///
@@ -25,6 +29,9 @@ public:
                 double z, MonkeyHitTypes dodatki, MonkeyMoveTypes TypMalpy, unsigned ileBananow,
                 Path path);
 
+  /// Builds what moves the enemy and decides how it takes a hit. That puts on its helmet, and lifts
+  /// a parachutist to its starting height.
+  static base::Ref<AnimationSequencer> getAnimationSequencer(Malpa& m, const MalpaSettings& ms);
   /// The gold that smashing this enemy adds to the coins it spills.
   static unsigned getGoldNumberForMonkey(const MalpaSettings& ms);
 

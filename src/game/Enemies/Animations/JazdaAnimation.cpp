@@ -1,0 +1,61 @@
+#include "game/Enemies/Animations/JazdaAnimation.h"
+
+#include "game/Constants/Consts.h"
+#include "game/Efekty/EfektyFactory.h"
+#include "game/Enemies/Extras/ElectricBike.h"
+#include "game/Enemies/Malpa.h"
+#include "game/Music/SoundSlot.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr int framesPerPuff = 20;
+constexpr double puffRadius = 10;
+constexpr double motorVolume = 0.5;
+
+/// Shared by all riders.
+SoundSlot bikeSound;
+
+} // namespace
+
+JazdaAnimation::JazdaAnimation(Malpa& monkey) : _monkey(monkey), _bike(base::make<ElectricBike>()) {
+  monkey.lookAtPathPoint = true;
+  monkey.addItem(_bike);
+}
+
+void JazdaAnimation::onBegin() {
+  _monkey.model.animator().playIdle();
+}
+
+bool JazdaAnimation::animate() {
+  const auto step = _monkey.MoveVector();
+  if (!step) {
+    return false;
+  }
+  keepMotorSounding();
+  if (++_frames % framesPerPuff == 0) {
+    EfektyFactory::Dust(_monkey.position(), puffRadius, 1);
+  }
+  _monkey.setPosition(_monkey.position() - *step);
+  _monkey.setY(_monkey.groundY() + Consts::ROWER_HEIGH * _monkey.scaleX());
+  checkHit(_monkey);
+  return true;
+}
+
+void JazdaAnimation::keepMotorSounding() const {
+  if (GameSound* sound = bikeSound.playIfFree("/music/inne/motor.mp3", motorVolume, true)) {
+    sound->setTarget3d(&_monkey);
+  }
+}
+
+void JazdaAnimation::Reset() {
+  if (const auto bike = std::exchange(_bike, nullptr)) {
+    _monkey.lookAtPathPoint = false;
+    _monkey.removeItem(*bike);
+    bikeSound.stop();
+  }
+}
+
+} // namespace game

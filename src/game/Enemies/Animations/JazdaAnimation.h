@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Enemies/Animations/AnimationBase.h"
+
+namespace game {
+
+class ExtrasBase;
+class Malpa;
+
+/// Rides along the path on an electric bike.
+class JazdaAnimation final : public AnimationBase {
+public:
+  /// Mounts the bike at once.
+  explicit JazdaAnimation(Malpa& monkey);
+
+  void Reset() override;
+
+private:
+  void onBegin() override;
+  bool animate() override;
+  void keepMotorSounding() const;
+
+  Malpa& _monkey;
+  /// Null once the ride is over.
+  base::Ref<ExtrasBase> _bike;
+  int _frames = 0;
+};
+
+} // namespace game

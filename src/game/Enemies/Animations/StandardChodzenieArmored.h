@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Enemies/Animations/MovementSequencer.h"
+
+namespace game {
+
+class OdskokAnimation;
+
+/// The walk of a monkey in a helmet, which survives some hits with a knock-back.
+class StandardChodzenieArmored final : public MovementSequencer {
+public:
+  /// Puts the helmet on at once.
+  explicit StandardChodzenieArmored(Malpa& monkey, unsigned maxHitNumber = 1);
+
+private:
+  void onBegin() override { walk(); }
+  void onHit(Hit& hit) override;
+  void knockBackEnded();
+
+  unsigned _knockBacksLeft;
+  base::Weak<OdskokAnimation> _knockBack;
+};
+
+} // namespace game
