@@ -1,11 +1,9 @@
 #include "game/Enemies/Animations/RocketWarning.h"
 
 #include "game/AssetsPackage/Grafika.h"
-#include "game/Main.h"
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/World.h"
-#include "ui/Stage.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,14 +27,14 @@ void RocketWarning::textureLoaded(const base::Ref<AtfLoadedData>& texture) {
   _image = texture->CreateImageFromTexture();
   _image->visible = false;
   _image->touchable = false;
-  Menu::addChildAt0(_image);
+  Menu::Instance()->addChildAt0(_image);
 }
 
 void RocketWarning::pointAt(const base::Vec3& rocket) {
   if (!_image) {
     return;
   }
-  const ui::Stage& stage = *Main::uiView;
+  const ui::Stage& stage = Menu::STAGE();
   const base::Vec3 pixel = World::Project(rocket);
   const double x = pixel.x * stage.stageWidth() / stage.screen().width;
   const double y = pixel.y * stage.stageHeight() / stage.screen().height;
@@ -50,7 +48,7 @@ void RocketWarning::pointAt(const base::Vec3& rocket) {
 void RocketWarning::dispose() {
   Object::dispose();
   if (const auto image = std::exchange(_image, nullptr)) {
-    Menu::removeChild(*image);
+    Menu::Instance()->removeChild(image);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "game/MainMenu/Utils/AssetColection.h"
 #include "game/MlotekPackage/Mlotek.h"
 #include "game/World.h"
-#include "ui/Stage.h"
 
 namespace game {
 namespace {
@@ -30,15 +29,15 @@ FreezeSpell::FreezeSpell(SpellFactory& factory)
 }
 
 void FreezeSpell::loadResources() {
-  Menu::assetColection->LoadTexture("MainMenu/spels/ice", {this, &FreezeSpell::frostLoaded},
-                                    /*registered=*/false);
+  Menu::assetColection().LoadTexture("MainMenu/spels/ice", {this, &FreezeSpell::frostLoaded},
+                                     /*registered=*/false);
   _ice->material = loadMaterial("MainMenu/spels/ice-tex.png");
   _ice->material->blendMode = scene::BlendMode::Add;
 }
 
 void FreezeSpell::frostLoaded(const base::Ref<AtfLoadedData>& texture) {
   _frost = texture->CreateImageFromTexture();
-  _frost->setSize(Main::uiView->stageWidth(), Main::uiView->stageHeight());
+  _frost->setSize(Menu::StageWidth(), Menu::StageHeight());
   _frost->touchable = false;
   _frost->borrowed = true;
 }

@@ -39,8 +39,8 @@ void SpellBase::loadImage() {
   }
   _imageRequested = true;
   // The spell outlives the page, so its texture must not be freed with it.
-  Menu::assetColection->LoadTexture(_traits.explosionImage, {this, &SpellBase::imageLoaded},
-                                    /*registered=*/false);
+  Menu::assetColection().LoadTexture(_traits.explosionImage, {this, &SpellBase::imageLoaded},
+                                     /*registered=*/false);
 }
 
 void SpellBase::imageLoaded(const base::Ref<AtfLoadedData>& texture) {
@@ -63,11 +63,11 @@ void SpellBase::Play() {
                                    .scale(explosionEndScale)
                                    .alpha(0)
                                    .onComplete({this, &SpellBase::Anim2End}));
-  Menu::addChildAt0(_explosionImage);
+  Menu::Instance()->addChildAt0(_explosionImage);
 }
 
 void SpellBase::Anim2End() {
-  Menu::removeChild(*_explosionImage);
+  Menu::Instance()->removeChild(_explosionImage);
 }
 
 void SpellBase::End() {
