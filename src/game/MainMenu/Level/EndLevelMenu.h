@@ -13,7 +13,7 @@ class EndLevelMenu : public popUp, public LoadedComponent {
 public:
   explicit EndLevelMenu(levelPage& lvlPage);
 
-  void ShowMenu(MemLevel& lvl);
+  void ShowMenu(const MemLevel& lvl);
 
 protected:
   void startLoading() override;

@@ -110,7 +110,7 @@ void levelPage::hideStartLevelMenu() {
   page->addChild(inventory.StrikesSprite());
 }
 
-void levelPage::showEndLevelMenu(MemLevel& lvl, double delay) {
+void levelPage::showEndLevelMenu(const MemLevel& lvl, double delay) {
   levelPage* page = instance();
   if (page == nullptr || !page->_infoContent) {
     return;
@@ -132,7 +132,7 @@ bool levelPage::isEndMenuShown() const {
   return _endMenu && _endMenu->onStage();
 }
 
-void levelPage::openEndMenu(MemLevel& lvl) {
+void levelPage::openEndMenu(const MemLevel& lvl) {
   removeChildren();
   _endMenu->ShowMenu(lvl);
 }

@@ -41,7 +41,7 @@ public:
   /// Play has begun: brings out the HUD and the strike bar.
   static void hideStartLevelMenu();
   /// Leaves only the counters on the page, and shows the end menu after `delay` milliseconds.
-  static void showEndLevelMenu(MemLevel& lvl, double delay);
+  static void showEndLevelMenu(const MemLevel& lvl, double delay);
   /// The level has been left; an end menu that is still to come does not.
   static void cancelEndLevelMenu();
 
@@ -62,7 +62,7 @@ public:
 private:
   void layOut();
   void setChildrenVisible(bool shown);
-  void openEndMenu(MemLevel& lvl);
+  void openEndMenu(const MemLevel& lvl);
 
   PageReady _onLoaded;
   bool _playing = false;

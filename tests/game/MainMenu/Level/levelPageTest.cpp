@@ -1,0 +1,126 @@
+#include "game/MainMenu/Level/levelPage.h"
+
+#include "game/Main.h"
+#include "game/MainMenu/Hud/ComboSprite.h"
+#include "game/MainMenu/Hud/ScoreField3D.h"
+#include "game/MainMenu/Hud/Waver.h"
+#include "game/PoziomyPackage/MemPoziom.h"
+#include "game/PoziomyPackage/Poziom.h"
+#include "game/QuorvexAndroid.h"
+#include "game/Utils/MyTimer.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+const std::string resumeButton = "MainMenu/przyciski/play";
+
+class levelPageTest : public GameTest {
+protected:
+  void SetUp() override { drive::saves::returningPlayer(); }
+
+  static levelPage& page() { return *levelPage::instance(); }
+
+  /// What `action` adds to the level's score.
+  static unsigned pointsFor(const std::function<void()>& action) {
+    const unsigned before = Poziom::ScoreNumber.Value();
+    action();
+    return Poziom::ScoreNumber.Value() - before;
+  }
+
+  /// Whether the text changes its size within that many frames.
+  bool pops(const std::string& text, int frames) {
+    const ui::Rect atRest = game().find(text).value().area;
+    return game().runUntil([&] { return game().find(text).value().area != atRest; }, frames);
+  }
+};
+
+TEST_F(levelPageTest, PausesOnlyWhileTheLevelIsBeingPlayed) {
+  game().level(0, TimeOfDay::DZIEN);
+  do {
+    page().Pause();
+    game().frames(1);
+  } while (game().phase() == drive::Phase::Loading);
+  page().Pause();
+  game().startLevel();
+  EXPECT_FALSE(Main::Paused() || shows(resumeButton));
+
+  game().press("MainMenu/przyciski/pause");
+  EXPECT_TRUE(Main::Paused());
+  game().press(resumeButton);
+  game().frames(10);
+  EXPECT_FALSE(Main::Paused() || shows(resumeButton));
+
+  levelPage::showEndLevelMenu(game().game().getPoziom(0, 0).dzien(), 1000);
+  game().back();
+  game().frames(5);
+  EXPECT_FALSE(Main::Paused());
+}
+
+TEST_F(levelPageTest, AnEndMenuThatWasStillToComeDoesNotOpenOnTheNextPage) {
+  play();
+  levelPage::showEndLevelMenu(game().game().getPoziom(0, 0).dzien(), 1000);
+  game().game().RepeatLevel();
+  game().frames(100);
+  EXPECT_FALSE(page().isEndMenuShown());
+  EXPECT_EQ(game().phase(), drive::Phase::Ready);
+}
+
+TEST_F(levelPageTest, TheBananaAlarmPopsEverySecondAndEndsWithABananaOrWithThePage) {
+  play();
+  const std::string outOf = "/" + std::to_string(Poziom::maxBananow);
+  Poziom::BananasCount.setValue(0);
+  game().frames(30);
+  EXPECT_FALSE(pops("0" + outOf, 18));
+  EXPECT_TRUE(pops("0" + outOf, 4));
+
+  Poziom::BananasCount.setValue(1);
+  game().frames(30);
+  EXPECT_FALSE(pops("1" + outOf, 60));
+
+  Poziom::BananasCount.setValue(0);
+  levelPage::showEndLevelMenu(game().game().getPoziom(0, 0).dzien(), 0);
+  game().frames(5);
+  const base::Ref<levelPage> kept = base::share(&page());
+  game().game().EndLevel();
+  game().frames(200);
+  EXPECT_EQ(MyTimer::runningCount(), 0);
+}
+
+TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
+  play();
+  EXPECT_EQ(pointsFor([] { levelPage::Smash(94.99); }), 0);
+  EXPECT_EQ(pointsFor([] { levelPage::Smash(95); }), 300);
+  EXPECT_EQ(pointsFor([] { levelPage::Boom(); }), 500);
+  EXPECT_THAT(sounds(), testing::Contains(testing::MatchesRegex("/music/m[123].mp3")).Times(1));
+  for (const auto& [enemies, bonus] : {std::pair{1, 0}, {2, 600}, {3, 1000}, {6, 2800}}) {
+    EXPECT_EQ(pointsFor([count = enemies] { page().comboSprite().combo(count); }), bonus);
+  }
+  EXPECT_TRUE(shows("+ 600") && shows("+ 2800"));
+
+  const auto label = base::make<ScoreField3D>();
+  label->setScore(3000);
+  label->addToStage();
+  EXPECT_TRUE(shows("+ 3000"));
+  EXPECT_EQ(pointsFor([&] { label->removeFromStage(); }), 3000);
+  EXPECT_EQ(pointsFor([&] { label->removeFromStage(); }), 0);
+
+  const std::size_t children = page().children().size();
+  game().frames(150);
+  EXPECT_EQ(page().children().size(), children - 7);
+}
+
+TEST_F(levelPageTest, WaveCaptionsStandStillDuringAPause) {
+  play();
+  levelPage::waver()->ShowWave(3);
+  game().frames(10);
+  page().Pause();
+  EXPECT_FALSE(pops("last wave !!!", 150));
+  page().UnPause();
+  game().frames(95);
+  EXPECT_FALSE(shows("last wave !!!"));
+  EXPECT_TRUE(shows("last wave !"));
+}
+
+} // namespace
+} // namespace game

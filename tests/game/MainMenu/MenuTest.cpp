@@ -1,0 +1,84 @@
+#include "game/MainMenu/Menu.h"
+
+#include "game/MainMenu/GoldPage.h"
+#include "game/Ustawienia/Gold.h"
+#include "gpu/Texture.h"
+#include "support/Frames.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+const std::string playButton = "MainMenu/przyciski/startPage/play";
+const std::string storeButton = "MainMenu/przyciski/swiatupgrades/1/store";
+
+class MenuTest : public GameTest {
+protected:
+  void SetUp() override {
+    drive::saves::returningPlayer();
+    game().frames(10);
+  }
+
+  static Menu& menu() { return *Menu::Instance(); }
+};
+
+TEST_F(MenuTest, ARepeatedRequestIsIgnoredAndThePageOnScreenKeepsItsPictures) {
+  CallCounter first;
+  CallCounter repeat;
+  menu().MenuSwiatowOn(first.callback());
+  menu().MenuSwiatowOn(repeat.callback());
+  EXPECT_TRUE(shows(playButton));
+  game().waitFor(storeButton);
+  EXPECT_FALSE(shows(playButton));
+  EXPECT_EQ(first.calls, 1);
+  EXPECT_EQ(repeat.calls, 0);
+}
+
+TEST_F(MenuTest, AnotherRequestDropsTheUnfinishedPageWithAllThatItHeld) {
+  const std::size_t textures = gpu::Texture::liveCount();
+  const std::size_t nodes = ui::Node::liveCount();
+  CallCounter dropped;
+  CallCounter shown;
+  menu().MenuSwiatowOn(dropped.callback());
+  menu().MainMenuOn(shown.callback());
+  EXPECT_TRUE(shows(playButton));
+  game().frames(50);
+  EXPECT_TRUE(shows(playButton));
+  EXPECT_EQ(dropped.calls, 0);
+  EXPECT_EQ(shown.calls, 1);
+  EXPECT_EQ(gpu::Texture::liveCount(), textures);
+  EXPECT_EQ(ui::Node::liveCount(), nodes);
+}
+
+TEST_F(MenuTest, AStoreOpenedDuringAPageSwitchGoesWithTheMap) {
+  game().press(playButton);
+  game().waitFor(storeButton);
+  menu().MainMenuOn();
+  menu().GamePoductsPageOn();
+  game().frames(100);
+  EXPECT_FALSE(shows("loading..."));
+  game().back();
+  game().waitFor("Do you want to exit?");
+}
+
+TEST_F(MenuTest, TheGoldBarFollowsTheWalletAndTurnsBackMidSlide) {
+  menu().GoldPageOn();
+  Gold::instance().AddGold(1234);
+  game().frames(25);
+  const ui::Rect shown = game().find("1234").value().area;
+
+  menu().GoldPageOff();
+  game().frames(10);
+  menu().GoldPageOn();
+  game().frames(30);
+  EXPECT_EQ(game().find("1234").value().area, shown);
+
+  menu().GoldPageOff();
+  game().frames(24);
+  EXPECT_TRUE(GoldPage::instance()->isInStage());
+  game().frames(1);
+  EXPECT_FALSE(GoldPage::instance()->isInStage());
+}
+
+} // namespace
+} // namespace game

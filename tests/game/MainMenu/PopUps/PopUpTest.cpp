@@ -1,0 +1,131 @@
+#include "game/MainMenu/PopUps/AtackInfo.h"
+#include "game/MainMenu/PopUps/InfoPopUp.h"
+#include "game/MainMenu/PopUps/LoadingPage.h"
+#include "game/MainMenu/PopUps/YesNoPopUp.h"
+#include "support/Frames.h"
+#include "support/WidgetTest.h"
+
+namespace game {
+namespace {
+
+const std::string yes = "MainMenu/przyciski/yes";
+constexpr int entranceFrames = 30;
+constexpr int exitFrames = 6;
+
+class PopUpTest : public WidgetTest {
+protected:
+  base::Ref<YesNoPopUp> ask(std::string question) {
+    auto window = base::make<YesNoPopUp>();
+    window->Load();
+    window->setText(std::move(question));
+    window->setOnYes({window.get(), [this, &asked = *window] {
+                        answers.count();
+                        asked.remove();
+                      }});
+    window->addToStage();
+    game().frames(entranceFrames);
+    return window;
+  }
+
+  void back() {
+    game().back();
+    game().frames(exitFrames);
+  }
+
+  std::optional<ui::ScreenItem> band() {
+    for (const ui::ScreenItem& item : game().items()) {
+      if (item.area.width > 4 * Menu::StageWidth()) {
+        return item;
+      }
+    }
+    return std::nullopt;
+  }
+
+  CallCounter answers;
+};
+
+TEST_F(PopUpTest, AClosingWindowTakesNoAnswerUntilItIsShownAgain) {
+  const auto window = ask("Buy?");
+  const ui::Point onYes = game().waitFor(yes).area.centre();
+  game().tap(onYes);
+  game().tap(onYes);
+  EXPECT_EQ(answers.calls, 1);
+
+  window->addToStage();
+  game().frames(entranceFrames);
+  down(1, onYes);
+  game().back();
+  up(1, onYes);
+  EXPECT_EQ(answers.calls, 1);
+
+  window->addToStage();
+  game().press(yes);
+  EXPECT_EQ(answers.calls, 2);
+}
+
+TEST_F(PopUpTest, TheBackKeyGoesToTheNewestWindowAloneAndNotUnderTheLoadingOverlay) {
+  const auto older = ask("Older?");
+  const auto newer = ask("Newer?");
+  newer->BackBtnEnabled = false;
+  back();
+  newer->BackBtnEnabled = true;
+  Menu::Instance()->loadingInfo->show();
+  back();
+  game().press(yes);
+  EXPECT_TRUE(newer->onStage() && older->onStage());
+
+  Menu::Instance()->loadingInfo->hide();
+  back();
+  EXPECT_FALSE(newer->onStage());
+  EXPECT_TRUE(older->onStage());
+  EXPECT_EQ(answers.calls, 0);
+  EXPECT_FALSE(game().exited());
+}
+
+TEST_F(PopUpTest, AMessageReplacesTheOneThatIsUpAndKeepsTheBand) {
+  InfoPopUp::ShowInfo("first");
+  game().frames(entranceFrames);
+  const double oneLine = band().value().area.height;
+  InfoPopUp::ShowInfo("two<br/>lines", true, 0xFFFFFF, 0.5, answers.callback());
+  EXPECT_FALSE(shows("first"));
+  EXPECT_DOUBLE_EQ(band().value().area.height, 2 * oneLine);
+  EXPECT_EQ(band().value().alpha, 0.5);
+
+  game().tap({5, 5});
+  InfoPopUp::ShowInfo("while closing");
+  game().frames(entranceFrames);
+  EXPECT_TRUE(shows("while closing"));
+  EXPECT_EQ(answers.calls, 1);
+}
+
+TEST_F(PopUpTest, OnlyATapCompletesAMessage) {
+  const auto window = InfoPopUp::ShowInfo("hello", false, 0, 1, answers.callback());
+  back();
+  EXPECT_FALSE(window->onStage());
+  InfoPopUp::ShowInfo("hello", false, 0, 1, answers.callback());
+  Menu::Instance()->addChildAt0(base::make<ui::Container>());
+  EXPECT_FALSE(window->onStage());
+  EXPECT_EQ(answers.calls, 0);
+}
+
+TEST_F(PopUpTest, AStrikesComicIsOneStripToDragAndIsLoadedAnewEachTime) {
+  const std::string comic = "MainMenu/comic/atacks/twirl";
+  for (int opening = 0; opening < 2; ++opening) {
+    const auto window = base::make<AtackInfo>(nullptr, comic, "Spin!");
+    window->Load();
+    ASSERT_TRUE(game().runUntil([&] { return window->isLoaded(); }));
+    Menu::STAGE().addChild(window);
+    game().frames(entranceFrames);
+    EXPECT_EQ(game().find(comic).value().area, (ui::Rect{768, 168, 768, 384}));
+
+    game().drag({1000, 300}, {100, 300});
+    game().frames(entranceFrames);
+    EXPECT_DOUBLE_EQ(game().find(comic).value().area.right(), Menu::StageWidth());
+    game().back();
+    back();
+    EXPECT_FALSE(window->onStage());
+  }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,62 @@
+#include "game/MainMenu/Utils/DisplayObjectUtils.h"
+#include "game/MainMenu/Widgets/DragableSprite.h"
+#include "support/WidgetTest.h"
+
+namespace game {
+namespace {
+
+using DisplayObjectUtils::FitObjectByHeight;
+using DragStripTest = WidgetTest;
+
+TEST(FitObjectByHeight, EnlargingTwiceNeverUndoesTheFirstFit) {
+  for (int height = 1; height < 70; ++height) {
+    ui::Quad picture(10, height, 0);
+    FitObjectByHeight(picture, 0.1, false);
+    FitObjectByHeight(picture, 0.1, false);
+    EXPECT_NEAR(picture.height(), 72, 1e-9) << height;
+  }
+}
+
+TEST(FitObjectByHeight, ShrinksOnlyWhenAllowedAndLeavesTheEmptyAlone) {
+  ui::Quad picture(10, 144, 0);
+  FitObjectByHeight(picture, 0.1, false);
+  EXPECT_EQ(picture.height(), 144);
+  FitObjectByHeight(picture, 0.1);
+  EXPECT_DOUBLE_EQ(picture.width(), 5);
+
+  ui::Container empty;
+  FitObjectByHeight(empty, 0.1);
+  EXPECT_EQ(empty.scaleY(), 1);
+}
+
+TEST_F(DragStripTest, FollowsOneFingerResistsPastItsEndAndSpringsBack) {
+  const auto strip = sheet->addNew<DragableSprite>();
+  strip->XAxis = false;
+  const auto list = strip->addNew<ui::Quad>(500, Menu::StageHeight() + 100);
+  const auto top = [&] { return list->stageBounds().y; };
+
+  down(1, {50, 600});
+  down(2, {90, 600});
+  move(2, {90, 100});
+  move(1, {70, 500});
+  EXPECT_EQ(top(), -100);
+  move(1, {70, 300});
+  EXPECT_EQ(top(), -200);
+  up(2, {90, 100});
+  EXPECT_TRUE(strip->IsTouched());
+
+  up(1, {70, 300});
+  down(1, {70, 300});
+  const double caught = top();
+  game().frames(30);
+  EXPECT_EQ(top(), caught);
+  up(1, {70, 300});
+  game().frames(25);
+  EXPECT_EQ(top(), -100);
+
+  strip->scrollBy(500);
+  EXPECT_EQ(top(), 0);
+}
+
+} // namespace
+} // namespace game
