@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "game/Constants/TimeOfDay.h"
 #include "game/HeightField.h"
+#include "runtime/Loader.h"
 #include "scene/Mesh.h"
 
 #include <optional>
@@ -101,6 +102,7 @@ private:
   /// Has no texture while that is loading; disposing it drops the load.
   base::Ref<scene::TextureMaterial> _groundMaterial;
   HeightField _heights;
+  runtime::Load _heightMapLoad;
   base::Ref<SkyBoxLoader> _sky;
   base::Ref<DodatkiPoziomu> _dodatki;
 };

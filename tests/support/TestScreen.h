@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gpu/Device.h"
-#include "runtime/Window.h"
+#include "runtime/Application.h"
 
 #include <gmock/gmock.h>
 
@@ -9,11 +9,17 @@
 
 /// A real GL context with no display behind it.
 struct TestScreen {
-  explicit TestScreen(gpu::Size size)
-      : window({size.width, size.height}, runtime::Window::Kind::Offscreen), device(size) {}
+  explicit TestScreen(gpu::Size size) : device(openWindow(size)) {}
 
-  runtime::Window window;
   gpu::Device device;
+
+private:
+  /// The window stays open to the end: unloading the GL driver strands memory that the leak checker
+  /// would report.
+  static gpu::Size openWindow(gpu::Size size) {
+    runtime::Application::instance().openOffscreen({size.width, size.height});
+    return size;
+  }
 };
 
 /// Matches a pixel whose colour is that 0xRRGGBB, give or take rounding.

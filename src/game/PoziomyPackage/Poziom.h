@@ -109,7 +109,6 @@ private:
   bool allBananasAreGone() const;
   void failOnceStrikesAreOver();
   void stopWaitingForStrikes();
-  void LevelFailed();
   void decide();
   void ZapiszPoziom(const LevelOutcome& outcome);
 

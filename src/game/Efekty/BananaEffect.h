@@ -1,0 +1,45 @@
+#pragma once
+
+#include "base/Math.h"
+#include "game/Efekty/Effect.h"
+
+#include <vector>
+
+namespace scene {
+class Billboard;
+}
+namespace ui {
+class Tween;
+}
+
+namespace game {
+
+class ScoreField3D;
+
+/// The fountain at the end of a level: the saved bananas fly up, and each scores as it lands.
+class BananaEffect final : public Effect {
+public:
+  /// Seconds from one banana's launch to the next.
+  static constexpr double launchInterval = 0.05;
+
+  explicit BananaEffect(scene::Node& level) : Effect(level) {}
+
+  /// Does nothing while a fountain is running.
+  void BananaVulcan(const base::Vec3& pos, unsigned bananaCount);
+  /// Finishes a running fountain at once; every banana still counts.
+  void clear() override;
+
+private:
+  void throwBanana(const base::Vec3& pos, double delay);
+  void launch(const base::Ref<scene::Billboard>& banana);
+  void land(const base::Ref<scene::Billboard>& banana);
+  void play(const base::Ref<ui::Tween>& animation);
+
+  /// Null unless a fountain is running.
+  base::Ref<ScoreField3D> _scoreField;
+  unsigned _stillToLand = 0;
+  /// The flights and fades, oldest first. The game's group holds them while they run.
+  std::vector<base::Weak<ui::Tween>> _anims;
+};
+
+} // namespace game
