@@ -22,6 +22,8 @@ class MoodAnimator;
 /// monkeys. There is one for the whole run.
 class Mlotek final : public scene::Node {
 public:
+  static constexpr const char* modelPath = "/Assets/mlotek/mlotek.awd";
+
   /// Also makes the `Inventory`.
   Mlotek();
   ~Mlotek() override;
@@ -65,7 +67,7 @@ public:
   static double AnimMlotAtackBackTime();
   static double AnimMlotAtackFrontTime() { return AnimMlotAtackBackTime(); }
 
-  // These only build a move; the caller chains and plays it.
+  // These only build a move; the caller plays it.
   base::Ref<HamerAnimationPack> CreateAnimMlotAtackBack() const;
   base::Ref<HamerAnimationPack> CreateAnimMlotAtackFront() const;
   /// The return to rest, which is slower after a stronger strike.
@@ -73,14 +75,20 @@ public:
   /// `onBackToGround` comes at the first landing, half a second before the jump completes.
   base::Ref<HamerAnimationPack> CreateJump(const base::Callback<>& onBackToGround);
 
+  struct Move {
+    base::Ref<HamerAnimationPack> pack;
+    base::Callback<> onComplete;
+  };
+  /// Plays the moves one after another. One without a pack is left out.
+  static void playMoves(std::initializer_list<Move> moves);
+
   /// Shows how she feels about 0 to 3 stars, five times over.
   void PlayMoodAnim(unsigned stars);
   /// Lets the mood run out, and her head follow the monkeys again.
   void StopMoodAnimations();
 
 private:
-  void bodyTextureLoaded();
-  void assembleWhenReady();
+  void assemble();
   void chooseMonkeyToWatch();
   void turnHead();
   base::Ref<HamerAnimationPack> createSwing(double arms, double body, double seconds) const;
@@ -88,8 +96,6 @@ private:
   void releaseJumpSound();
 
   MlotekRig _rig;
-  bool _parsed = false;
-  bool _textured = false;
   bool _canLookAt = true;
   base::Weak<Malpa> _lookAtMonkey;
   base::Ref<GameSound> _jumpSound;

@@ -13,6 +13,7 @@ namespace game {
 
 class DieAnimationSequencer;
 class EnemyBase;
+class Malpa;
 
 /// What a strike does to the ground for a short while. A hit never looks for enemies: each enemy
 /// asks it whether it is reached, whether it is smashed, how far it flies and how it dies.
@@ -77,6 +78,8 @@ protected:
   /// Turns its z axis towards a point of the scene, and then `degrees` further, staying level.
   void face(const base::Vec3& point, double degrees);
   const base::Ref<scene::Material>& hitMat() const;
+  /// The end of an enemy: flattened, or else thrown away.
+  base::Ref<DieAnimationSequencer> killMonkey(Malpa& monkey, bool smashed);
   /// The end of what an enemy wore. Anything else is an error.
   base::Ref<DieAnimationSequencer> knockOff(scene::Node& wornExtra);
 
