@@ -2,7 +2,7 @@
 
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa.h"
-#include "game/MainMenu/LevelPage/levelPage.h"
+#include "game/MainMenu/Level/levelPage.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "game/QuorvexAndroid.h"
 #include "game/World.h"

@@ -50,12 +50,12 @@ TEST_F(LoadingTest, ACollectionSharesAndFreesOnlyWhatIsRegistered) {
 }
 
 TEST_F(LoadingTest, ASharedPictureOutlivesEveryPage) {
-  Menu::assetColection->LoadTexture(badge, {});
+  Menu::assetColection().LoadTexture(badge, {});
   LoadableAtfTexture shared(badge);
   shared.Get(collect());
-  Menu::assetColection->disposeAllAssets();
+  Menu::assetColection().disposeAllAssets();
   game().frames(1);
-  Menu::assetColection->disposeAllAssets();
+  Menu::assetColection().disposeAllAssets();
   shared.Get(collect());
 
   ASSERT_THAT(arrived, testing::SizeIs(2));
@@ -63,7 +63,7 @@ TEST_F(LoadingTest, ASharedPictureOutlivesEveryPage) {
 }
 
 TEST_F(LoadingTest, ABatchReportsOnceWhenItsLastPictureIsIn) {
-  Menu::assetColection->LoadTexture(badge, {});
+  Menu::assetColection().LoadTexture(badge, {});
   game().frames(1);
 
   CallCounter done;
