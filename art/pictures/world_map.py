@@ -5,7 +5,6 @@ from typing import NamedTuple
 
 from PIL import Image
 
-from art.common.paths import ROOT
 from art.pictures import landmarks as marks
 from art.pictures import scenery
 from art.pictures.catalogue import LEVEL_BUTTONS, pixels_of, save, save_picture
@@ -15,13 +14,14 @@ from art.pictures.landmarks import (
 from art.pictures.lettering import words
 from art.pictures.motifs import curve, sprig
 from art.pictures.style import (
-    DARK_WOOD, DEEP_LEAF, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD, YELLOW,
-    Tone, hollow, plank, ring, solid,
+    DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD,
+    YELLOW, Tone, hollow, plank, ring, solid,
 )
 from art.pictures.svg import (
     arc, at, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render, rounded,
     smooth, stroke,
 )
+from art.places.recipes import portrait
 
 WIDTH, HEIGHT = 3072, 1024
 _STOPS = {level: (x + dx, y + dy) for level, ((x, y), (dx, dy)) in LEVEL_BUTTONS.items()}
@@ -508,14 +508,15 @@ def bake_map():
 
 def _medallion(level):
     """A level's button, about its centre."""
-    view = Image.open(ROOT / f"art/places/views/{level:02}.png").resize((256, 256), Image.LANCZOS)
+    view = portrait(level).resize((256, 256), Image.LANCZOS)
     shine = stroke(arc(52, 200, 250), "#fff", 4, 0.55)
-    rim = STONE if level in _SIDE_LEVELS else WOOD
+    rim = STONE if level in _SIDE_LEVELS else GOLD
     return (
-        sprig(-22, 44, 46, 158, 34)
+        fill(circle(0, 0, 73), CREAM.light)
+        + sprig(-22, 44, 46, 158, 34)
         + sprig(22, 44, 46, 22, 34)
-        + ring(69, 10, rim, level)
-        + hollow(circle(0, -0.5, 59), depth=2.5, inside=image(view, -62, -62, 124, 124) + shine)
+        + ring(66.5, 9, rim, level)
+        + hollow(circle(0, -0.5, 57.5), depth=2.5, inside=image(view, -62, -62, 124, 124) + shine)
         + plank(-28, 41, 56, 31, DARK_WOOD, level, 2.6, False)
         + words(str(level), 0, 56, 31, YELLOW, line=8)
     )
