@@ -14,7 +14,7 @@ from art.pictures.landmarks import (
 from art.pictures.lettering import words
 from art.pictures.motifs import curve, sprig
 from art.pictures.style import (
-    DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD,
+    CREAM, DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD,
     YELLOW, Tone, hollow, plank, ring, solid,
 )
 from art.pictures.svg import (
