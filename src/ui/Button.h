@@ -35,10 +35,13 @@ public:
 
   bool isDown() const { return _finger.has_value(); }
 
+protected:
+  /// Ends the press without firing.
+  void letGo();
+
 private:
   void onTouch(TouchEvent& event);
   void press(int finger);
-  void letGo();
 
   /// Carries the pressed and disabled looks, so that the contents' own scale and alpha stay free.
   base::Ref<Container> _face = base::make<Container>();

@@ -7,7 +7,6 @@ namespace game {
 
 class AssetColection;
 class DragableSprite;
-class LoadableImage;
 
 /// The list of achievements, over the map. There is at most one.
 class AchievementsPage final : public ui::Container, public LoadedComponent {
@@ -24,15 +23,16 @@ protected:
   void startLoading() override;
 
 private:
-  void loadHeader();
+  void loadButtons();
   void build();
   base::Ref<DragableSprite> makeList() const;
   void addHeader();
+  void open();
 
   base::Ref<AssetColection> _assets;
   AchievementSprite::Textures _rowTextures;
-  base::Ref<LoadableImage> _headerBackground;
-  base::Ref<LoadableImage> _title;
+  base::Ref<AtfLoadedData> _headerBackground;
+  base::Ref<AtfLoadedData> _title;
   base::Ref<SmButton> _exitBtn;
   /// Null unless the platform has an achievements window of its own.
   base::Ref<SmButton> _gameCenterBtn;

@@ -32,13 +32,17 @@ public:
   void loadData(const runtime::Store& store) override;
 
 private:
+  using Picture = base::Ref<runtime::Bitmap>;
+
   void placeExitBtn();
-  void compose(const base::Ref<runtime::Bitmap>& slot);
-  void tileArrived(int tile, const runtime::Bitmap& picture);
+  void opened();
+  void closed();
+  void compose(const runtime::Bitmap& slot);
+  void tileArrived(int tile, const runtime::Bitmap& pixels);
   void finish();
 
   /// The stars beyond those that open the page, at the last visit.
-  unsigned _world1ViewedStars = 0;
+  int _world1ViewedStars = 0;
   base::Ref<SmTextField> _caption;
   base::Ref<SmButton> _exitBtn;
 

@@ -39,8 +39,10 @@ void DragableSprite::addDragableBackground(const base::Ref<ui::Node>& child) {
 }
 
 void DragableSprite::validateBounds() {
-  const double room =
-      XAxis ? Menu::StageWidth() - _content->width() : Menu::StageHeight() - _content->height();
+  // A margin between the origin and the first child is part of the content.
+  const ui::Rect area = _content->boundsUnder(ui::Affine{1});
+  const double room = XAxis ? Menu::StageWidth() - area.width - std::max(area.x, 0.0)
+                            : Menu::StageHeight() - area.height - std::max(area.y, 0.0);
   _lowerBound = std::min(room, 0.0);
 }
 
