@@ -102,9 +102,32 @@ TEST_F(ViewTest, LeavesOutWhatCannotBeSeen) {
   EXPECT_THAT(frame().at(100, 50), IsColor(0xFFFFFF));
   EXPECT_EQ(screen.device.counters().triangles, 2U);
 
+  for (const auto& wall : view.scene->children()) {
+    static_cast<Mesh&>(*wall).geometry->solid = true;
+  }
+  EXPECT_THAT(frame().at(100, 50), IsColor(0x000000));
+  white->setAlpha(0.5);
+  EXPECT_THAT(frame().at(100, 50), IsColor(0x808080)) << "a see-through solid shows its backs";
+
   // A floor that reaches behind the camera still faces it.
   addWall(make<ColorMaterial>(0x00FF00), {0, -100, 0}, 4000)->setRotationX(0);
   EXPECT_THAT(frame().at(100, 95), IsColor(0x00FF00));
+}
+
+TEST_F(ViewTest, TrianglesSmallerThanAPixelLeaveNoHoles) {
+  const auto white = make<ColorMaterial>(0xFFFFFF);
+  constexpr int tiles = 60;
+  for (int row = 0; row < tiles; ++row) {
+    for (int column = 0; column < tiles; ++column) {
+      addWall(white, {2 * column - tiles, 2 * row - tiles, 500}, 2);
+    }
+  }
+  const runtime::Bitmap shot = frame();
+  for (int y = 42; y < 58; ++y) {
+    for (int x = 92; x < 108; ++x) {
+      ASSERT_THAT(shot.at(x, y), IsColor(0xFFFFFF)) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(ViewTest, BillboardsFaceTheCameraFadeAloneAndShareOneDraw) {
