@@ -13,7 +13,7 @@
 #include "runtime/Store.h"
 #include "ui/Stage.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace drive {
 namespace {
@@ -186,11 +186,8 @@ void Driver::shot(const std::filesystem::path& file) {
   }
   _screen->paintOverlay();
 
-  const gpu::Screenshot screen = device.readScreen();
-  runtime::Bitmap picture(screen.size.width, screen.size.height);
-  std::memcpy(static_cast<void*>(picture.pixels().data()), screen.rgba.data(), screen.rgba.size());
   try {
-    picture.savePng(file);
+    device.readScreen().savePng(file);
   } catch (const base::Error& error) {
     throw Refusal(error.what());
   }

@@ -2,6 +2,7 @@
 
 #include "game/Utils/VectorUtils.h"
 #include "runtime/Application.h"
+#include "ui/Node.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ void KeyboardHandler::addOnBackListener(const base::Callback<>& handler) {
 
 void KeyboardHandler::removeOnBackListener(const base::Callback<>& handler) {
   std::erase(_handlers, handler);
+}
+
+void KeyboardHandler::handleWhileOnStage(ui::Node& page, const base::Callback<>& handler) {
+  page.addedToStage.add({&page, [handler] { Instance().addOnBackListener(handler); }});
+  page.removedFromStage.add({&page, [handler] { Instance().removeOnBackListener(handler); }});
 }
 
 void KeyboardHandler::keyDown(runtime::KeyEvent& event) {

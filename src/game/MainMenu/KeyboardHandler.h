@@ -5,6 +5,10 @@
 
 #include <vector>
 
+namespace ui {
+class Node;
+}
+
 namespace game {
 
 /// Gives the back key to the handler that was registered last. Pages and windows register one when
@@ -18,6 +22,8 @@ public:
   /// A handler that is registered already keeps its place.
   void addOnBackListener(const base::Callback<>& handler);
   void removeOnBackListener(const base::Callback<>& handler);
+  /// Registers `handler` whenever `page` reaches the stage, until it leaves.
+  static void handleWhileOnStage(ui::Node& page, const base::Callback<>& handler);
 
 private:
   KeyboardHandler();

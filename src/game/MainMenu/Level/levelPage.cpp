@@ -1,4 +1,5 @@
 #include "game/MainMenu/Level/levelPage.h"
+#include "game/Main.h"
 
 #include "game/AssetsPackage/Grafika.h"
 #include "game/MainMenu/Buttons/MenuButtons.h"
@@ -39,9 +40,7 @@ const char* randomSmashSound() {
 
 levelPage::levelPage(PageReady onLoaded) : _onLoaded(std::move(onLoaded)) {
   newest = this;
-  const base::Callback<> back{this, &levelPage::Pause};
-  addedToStage.add({this, [back] { KeyboardHandler::Instance().addOnBackListener(back); }});
-  removedFromStage.add({this, [back] { KeyboardHandler::Instance().removeOnBackListener(back); }});
+  KeyboardHandler::handleWhileOnStage(*this, {this, &levelPage::Pause});
 }
 
 levelPage* levelPage::instance() {
@@ -128,6 +127,11 @@ void levelPage::cancelEndLevelMenu() {
   }
 }
 
+void levelPage::leaveForMap() {
+  Menu::CoreMain->EndLevel();
+  Menu::Instance()->removeAllChildren();
+}
+
 bool levelPage::isEndMenuShown() const {
   return _endMenu && _endMenu->onStage();
 }
@@ -176,7 +180,7 @@ ComboSprite& levelPage::comboSprite() {
 }
 
 void levelPage::Pause() {
-  if (_playing && onStage() && !contains(_pauseMenu)) {
+  if (_playing && onStage() && !Main::Paused() && !contains(_pauseMenu)) {
     addChild(_pauseMenu);
   }
 }

@@ -44,6 +44,8 @@ public:
   static void showEndLevelMenu(const MemLevel& lvl, double delay);
   /// The level has been left; an end menu that is still to come does not.
   static void cancelEndLevelMenu();
+  /// Ends the level and takes its page off at once; the map follows when it has loaded.
+  static void leaveForMap();
 
   bool isEndMenuShown() const;
 
