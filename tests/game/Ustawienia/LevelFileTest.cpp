@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-using runtime::failsWith;
 using LevelFile = runtime::ScratchTest;
 
 const std::string gorilla = R"({"fala":3,"pora":2,"delay":700,"meshType":1,"x":40,"z":-16,)"

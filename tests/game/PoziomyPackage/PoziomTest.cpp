@@ -1,0 +1,176 @@
+#include "game/PoziomyPackage/Poziom.h"
+#include "game/Enemies/Malpa.h"
+#include "game/MlotekPackage/Hits/HitFactory.h"
+#include "game/MlotekPackage/Hits/WhirlHit.h"
+#include "game/PoziomyPackage/MemPoziom.h"
+#include "game/QuorvexAndroid.h"
+#include "game/Ustawienia/Gold.h"
+#include "game/World.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace game;
+
+/// Level 1 by day, which has 8 bananas.
+class PoziomTest : public GameTest {
+protected:
+  static constexpr int wholeLevel = 20000;
+
+  PoziomTest() {
+    drive::saves::returningPlayer();
+    play();
+  }
+
+  static Poziom& level() { return *World::instance()->AktywnyPoziom(); }
+  static unsigned bananas() { return Poziom::BananasCount.Value(); }
+  static bool decided() { return Poziom::outcome().has_value(); }
+  static unsigned storedGold() { return runtime::openStore("User.Gold").getUnsigned("userGold"); }
+  static int storedScore() { return runtime::openStore("0.0.0").getInt("_score"); }
+
+  /// Sends every enemy away as it enters, until the play is decided.
+  void clearEveryWave() {
+    ASSERT_TRUE(game().runUntil(
+        [] {
+          for (const auto& malpa : Poziom::Wave(Poziom::AktywneMalpy())) {
+            if (malpa->hasEntered()) {
+              malpa->terminate();
+            }
+          }
+          return decided();
+        },
+        wholeLevel));
+  }
+
+  /// Leaves a single banana to the play, and waits until a thief has it.
+  base::Ref<Malpa> thiefOfTheOnlyBanana() {
+    Poziom::maxBananow = 1;
+    Poziom::BananasCount.setValue(1);
+    game().runUntil([] { return bananas() == 0; }, wholeLevel);
+    const Poziom::Wave& wave = Poziom::AktywneMalpy();
+    return *std::ranges::find(wave, 1U, &Malpa::IleBananow);
+  }
+
+  /// A hit that lives for some seconds and reaches nobody.
+  static base::Ref<Hit> distantHit() { return Hit::launch<WhirlHit>(100, base::Vec3(9000), 1U); }
+
+  static void kill(Malpa& malpa, Hit& hit) {
+    malpa.Kill(hit);
+    malpa.remove();
+  }
+};
+
+TEST_F(PoziomTest, AWinIsStoredAndPaidAtOnceAndItsRewardOnlyTheFirstTime) {
+  Poziom::ScoreNumber.setValue(2500);
+  Poziom::ColectedGold.setValue(7);
+  clearEveryWave();
+  EXPECT_TRUE(Poziom::outcome()->won);
+  EXPECT_EQ(level().fala(), 3);
+  EXPECT_EQ(storedScore(), 10500);
+  EXPECT_TRUE(runtime::openStore("0.0.0").getBool("_allBananasSaved"));
+  EXPECT_EQ(storedGold(), 57U);
+
+  game().frames(800);
+  EXPECT_EQ(game().phase(), drive::Phase::Ended);
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), 10500U) << "the fountain counts the bananas";
+  EXPECT_EQ(Gold::instance().UserGold(), 57U);
+
+  play();
+  EXPECT_EQ(Poziom::HighScoreNumber.Value(), 10500U);
+  Poziom::ColectedGold.setValue(3);
+  clearEveryWave();
+  EXPECT_FALSE(Poziom::SavedAllBananasForFirstTime);
+  EXPECT_EQ(storedScore(), 10500);
+  EXPECT_EQ(storedGold(), 60U);
+}
+
+TEST_F(PoziomTest, AnIdlePlayerLosesAndNothingIsStoredOrLeftWalking) {
+  Poziom::ScoreNumber.setValue(2500);
+  Poziom::ColectedGold.setValue(7);
+  ASSERT_TRUE(game().runUntil([&] { return game().phase() == drive::Phase::Ended; }, wholeLevel));
+  EXPECT_FALSE(Poziom::outcome()->won);
+  EXPECT_EQ(storedScore(), 0);
+  EXPECT_EQ(storedGold(), 0U);
+
+  game().game().EndLevel();
+  game().frames(300);
+  EXPECT_TRUE(level().children().empty());
+  EXPECT_TRUE(Poziom::AktywneMalpy().empty());
+  EXPECT_THAT(sounds(), testing::Each(testing::HasSubstr("/menu/")));
+}
+
+TEST_F(PoziomTest, ALossWaitsForTheLiveHits) {
+  const auto thief = thiefOfTheOnlyBanana();
+  distantHit();
+  level().removeMalpaFromWave(*thief);
+  EXPECT_FALSE(decided());
+  HitFactory::Clear();
+  ASSERT_TRUE(game().runUntil(decided, 1));
+  EXPECT_FALSE(Poziom::outcome()->won);
+}
+
+TEST_F(PoziomTest, ALossIsImmediateOnceTheBananasHaveLeftTheTerrain) {
+  const auto thief = thiefOfTheOnlyBanana();
+  distantHit();
+  thief->remove();
+  ASSERT_TRUE(decided());
+  EXPECT_FALSE(Poziom::outcome()->won);
+}
+
+TEST_F(PoziomTest, ARescuedBananaIsNotLostLaterWhileItsNextThiefIsStillInTheField) {
+  const auto thief = thiefOfTheOnlyBanana();
+  const auto hit = distantHit();
+  level().removeMalpaFromWave(*thief);
+  kill(*thief, *hit);
+  EXPECT_EQ(bananas(), 1U);
+
+  ASSERT_TRUE(game().runUntil([] { return bananas() == 0; }, wholeLevel));
+  HitFactory::RemoveHit(*distantHit());
+  HitFactory::Clear();
+  EXPECT_FALSE(decided());
+}
+
+TEST_F(PoziomTest, ABananaThatFliesBackAfterTheLossChangesNothing) {
+  const auto thief = thiefOfTheOnlyBanana();
+  level().removeMalpaFromWave(*thief);
+  ASSERT_TRUE(decided());
+  kill(*thief, *distantHit());
+  EXPECT_EQ(bananas(), 1U);
+
+  game().frames(300);
+  EXPECT_EQ(game().phase(), drive::Phase::Ended);
+  EXPECT_FALSE(Poziom::outcome()->won);
+  EXPECT_EQ(storedScore(), 0);
+}
+
+TEST_F(PoziomTest, LeavingWhileALossIsPendingDoesNotEndTheNextPlay) {
+  const auto thief = thiefOfTheOnlyBanana();
+  distantHit();
+  level().removeMalpaFromWave(*thief);
+  game().game().RepeatLevel();
+  game().frames(400);
+  EXPECT_EQ(game().phase(), drive::Phase::Ready);
+  EXPECT_FALSE(decided());
+  EXPECT_EQ(bananas(), 8U);
+  EXPECT_TRUE(Poziom::AktywneMalpy().empty());
+}
+
+TEST_F(PoziomTest, NextGoesThroughTheTimesOfDayAndOnToTheUnlockedLevel) {
+  World& world = *World::instance();
+  for (const auto& [nr, pora] :
+       {std::pair(0, TimeOfDay::ZACHOD), {0, TimeOfDay::NOC}, {1, TimeOfDay::DZIEN}}) {
+    clearEveryWave();
+    // Leaving in mid-fountain, with the end menu still to come.
+    game().frames(20);
+    ASSERT_TRUE(world.IsNextLevelAvaiable());
+    world.NextLevel();
+    game().frames(300);
+    EXPECT_EQ(game().phase(), drive::Phase::Ready);
+    EXPECT_EQ(world.AktywnyPoziomNr(), nr);
+    EXPECT_EQ(world.AktywnyPoziomPora(), pora);
+    EXPECT_EQ(Poziom::ScoreNumber.Value(), 0U);
+    game().startLevel();
+  }
+}
+
+} // namespace

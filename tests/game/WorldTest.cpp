@@ -1,0 +1,163 @@
+#include "game/World.h"
+#include "game/AssetsPackage/Grafika.h"
+#include "game/Efekty/Buterfly.h"
+#include "game/Efekty/EfektyFactory.h"
+#include "game/MlotekPackage/Hits/HitFactory.h"
+#include "game/MlotekPackage/Inventory.h"
+#include "game/PoziomyPackage/Poziom.h"
+#include "game/SceneExtensions/WHoverController.h"
+#include "game/Sprites/ScoreFieldSprite.h"
+#include "game/Teren.h"
+#include "gpu/Texture.h"
+#include "support/GameTest.h"
+#include "support/Vectors.h"
+#include "ui/AnimationGroup.h"
+
+namespace {
+
+using namespace game;
+using enum TimeOfDay;
+
+class WorldTest : public GameTest {
+protected:
+  WorldTest() { drive::saves::returningPlayer(); }
+
+  void prepare(int nr, TimeOfDay pora) {
+    game().level(nr, pora);
+    game().frames(50);
+    ASSERT_EQ(game().phase(), drive::Phase::Ready);
+  }
+
+  static const scene::Mesh* meshNamed(const scene::Node& node, const std::string& name) {
+    const auto* found = node.name == name ? dynamic_cast<const scene::Mesh*>(&node) : nullptr;
+    for (auto child = node.children().begin(); !found && child != node.children().end(); ++child) {
+      found = meshNamed(**child, name);
+    }
+    return found;
+  }
+
+  static base::Ref<scene::TextureMaterial> ground() {
+    return meshNamed(*World::teren, "teren")->textureMaterial();
+  }
+
+  template <class Kind> static long countInScene() {
+    return std::ranges::count_if(World::scene->children(), [](const auto& child) {
+      return dynamic_cast<const Kind*>(child.get()) != nullptr;
+    });
+  }
+};
+
+TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
+  prepare(0, DZIEN);
+  const auto dayTexture = ground()->texture;
+  EXPECT_EQ(ground()->fog->color, 0xC6EBFFU);
+  EXPECT_EQ(countInScene<Buterfly>(), 10);
+
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    prepare(0, ZACHOD);
+    EXPECT_EQ(ground()->texture, dayTexture);
+    EXPECT_EQ(ground()->fog->color, 0xFEA93BU);
+    EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 4 * 7800 * 1.1);
+    EXPECT_EQ(countInScene<Buterfly>(), 10);
+  }
+
+  prepare(0, NOC);
+  EXPECT_NE(ground()->texture, dayTexture);
+  EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 8 * 240 * 1.1);
+  EXPECT_EQ(countInScene<Buterfly>(), 0);
+  EXPECT_EQ(World::teren->soundPath(), "/music/twinlight/1.mp3");
+}
+
+TEST_F(WorldTest, TheCaveHasNoFogOnItsGroundAndLoadsEvenWithNothingToLoad) {
+  prepare(6, DZIEN);
+  prepare(6, ZACHOD);
+  EXPECT_FALSE(ground()->fog);
+  EXPECT_EQ(World::teren->children().size(), 1U) << "the scenery, and no sky";
+}
+
+TEST_F(WorldTest, ATerrainLeavesNothingBehindEvenWhenItIsLeftWhileLoading) {
+  const auto counts = [] {
+    return std::array{scene::Node::liveCount(), gpu::Texture::liveCount(),
+                      Grafika::matLib().size()};
+  };
+  const auto tour = [this] {
+    prepare(1, NOC);
+    for (int frames = 0; frames < 5; ++frames) {
+      game().level(2 + frames % 2, DZIEN);
+      game().frames(frames);
+    }
+    prepare(0, DZIEN);
+  };
+  tour();
+  const auto before = counts();
+  tour();
+  EXPECT_EQ(counts(), before);
+}
+
+TEST_F(WorldTest, NothingOfAPlayOutlivesItsEndAtAnyMomentOfAStrike) {
+  drive::saves::everythingBought();
+  for (const char* strike : {"center/center", "combo/combo", "forward/forward", "twirl/twirl"}) {
+    for (const int frames : {1, 15, 60}) {
+      SCOPED_TRACE(std::string(strike) + " after " + std::to_string(frames));
+      prepare(0, NOC);
+      const std::size_t nodesAtRest = World::scene->children().size();
+      game().startLevel();
+      game().press(std::string("MainMenu/strike_btns/") + strike);
+      ASSERT_TRUE(Inventory::isSomeBtnTriggered());
+      game().frames(frames);
+      EfektyFactory::Explode({});
+      EfektyFactory::GoldVulcan({}, 50, 5);
+
+      World::instance()->EndLevel();
+      game().frames(2);
+      EXPECT_THAT(sounds(), testing::IsEmpty());
+      EXPECT_EQ(HitFactory::liveCount(), 0U);
+      EXPECT_EQ(ui::gameAnimations().size() + ui::hammerAnimations().size(), 0U);
+      EXPECT_LE(World::scene->children().size(), nodesAtRest);
+      EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+    }
+  }
+}
+
+TEST_F(WorldTest, CoinsCountAsTheyLandAndAnEmptyPoolIsReportedOnce) {
+  play();
+  testing::internal::CaptureStderr();
+  EfektyFactory::GoldVulcan({}, 50, 90);
+  EfektyFactory::GoldVulcan({}, 50, 20);
+  EfektyFactory::GoldVulcan({}, 50, 20);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("[^\n]*Not enought coins meshes !\n"));
+  EXPECT_EQ(Poziom::ColectedGold.Value(), 0U);
+
+  game().frames(200);
+  EXPECT_EQ(Poziom::ColectedGold.Value(), 100U);
+  EfektyFactory::GoldVulcan({}, 50, 100);
+  game().frames(200);
+  EXPECT_EQ(Poziom::ColectedGold.Value(), 200U);
+}
+
+TEST_F(WorldTest, ALabelScoresAtOnceAndIsGoneThreeSecondsLater) {
+  play();
+  const base::Weak<ScoreFieldSprite> label = ScoreFieldSprite::show(300, {});
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), 300U);
+  game().frames(49);
+  EXPECT_EQ(label->alpha(), 1);
+  game().frames(102);
+  EXPECT_FALSE(label);
+  EXPECT_THAT(
+      [] { ScoreFieldSprite::show(60, {}); },
+      testing::ThrowsMessage<base::Error>("Can't add 60 points. don't have texture for it!"));
+}
+
+TEST_F(WorldTest, ABlastShakesTheCameraAndIgnoresASecondOne) {
+  play();
+  EfektyFactory::Explode({});
+  game().frames(50);
+  EXPECT_GT(World::HoverCam->lookAtAddons.x, 0);
+  EfektyFactory::Explode({});
+  game().frames(28);
+  EXPECT_EQ(meshNamed(*World::scene, "ring"), nullptr);
+  EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+}
+
+} // namespace
