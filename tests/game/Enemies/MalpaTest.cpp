@@ -1,0 +1,161 @@
+#include "EnemyTest.h"
+#include "game/Main.h"
+#include "game/PoziomyPackage/PoziomyVector.h"
+#include "runtime/Random.h"
+#include "support/Failures.h"
+#include "support/Vectors.h"
+
+namespace game {
+namespace {
+
+using Enemy = EnemyTest;
+
+TEST_F(Enemy, MovesAtItsKindsSpeedAndTwiceAsFastOutsideTheField) {
+  const std::pair<EnemyKind, double> speeds[] = {
+      {kinds::monkey, 3}, {kinds::gorilla, 3}, {kinds::bike, 6}, {kinds::rocket, 12}};
+  for (const auto& [kind, speed] : speeds) {
+    for (const auto& [start, haste] : {std::pair{1000.0, 1}, {1900.0, 2}}) {
+      Malpa& enemy = spawn(kind, {{start, 500}, {-900, 500}});
+      game().frames(10);
+      EXPECT_NEAR(start - enemy.x(), 10 * speed * haste, 0.2) << kind.label << " from " << start;
+      enemy.reset();
+    }
+  }
+}
+
+TEST_F(Enemy, AParachutistLandsShortOfItsPointAndDropsTheParachute) {
+  Malpa& enemy = spawn(kinds::helmetParachute, {{1000, 500}, {0, 500}, {-900, 500}});
+  EXPECT_EQ(enemy.y(), 1000);
+  ASSERT_TRUE(game().runUntil([&] { return enemy.y() < 40; }));
+  EXPECT_NEAR(enemy.x(), 40, 3);
+  EXPECT_THAT(meshes(enemy, "spadochron"), testing::IsEmpty());
+  game().frames(14);
+  EXPECT_THAT(meshes(*World::scene, "spadochron"), testing::SizeIs(1));
+  game().frames(3);
+  EXPECT_THAT(meshes(*World::scene, "spadochron"), testing::IsEmpty());
+  EXPECT_THAT(meshes(enemy, "kask"), testing::SizeIs(1));
+}
+
+TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
+  struct Case {
+    EnemyKind kind;
+    unsigned atCentre;
+    unsigned taken;
+  };
+  for (const Case& each : {Case{kinds::monkey, 3, 1}, Case{kinds::gorilla, 3, 2},
+                           Case{kinds::gorilla, 1, 1}, Case{kinds::gorilla, 0, 0}}) {
+    Poziom::BananasCount.setValue(each.atCentre);
+    Malpa& enemy = spawn(each.kind, throughTheCentre);
+    ASSERT_TRUE(game().runUntil([&] { return !enemy.AtakPhase(); }));
+    EXPECT_NEAR(enemy.x(), 77, 4);
+    EXPECT_EQ(enemy.IleBananow(), each.taken);
+    EXPECT_EQ(Poziom::BananasCount.Value(), each.atCentre - each.taken);
+
+    ASSERT_TRUE(game().runUntil([&] { return !enemy.IsInWave(); }));
+    EXPECT_NEAR(enemy.x(), -1006, 6);
+    ASSERT_TRUE(game().runUntil([&] { return enemy.x() < -2000; }));
+    EXPECT_TRUE(runUntilGone(enemy, 1));
+  }
+}
+
+TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
+  const unsigned all = Poziom::BananasCount.Value();
+  for (const Blow blow : {Blow::Smash, Blow::Whirl}) {
+    Malpa& enemy = spawn(kinds::gorilla, throughTheCentre);
+    ASSERT_TRUE(game().runUntil([&] { return !enemy.IsInWave(); }));
+    strike(enemy, blow);
+    game().frames(50);
+    EXPECT_EQ(Poziom::BananasCount.Value(), all - 2);
+    ASSERT_TRUE(runUntilGone(enemy));
+    EXPECT_EQ(Poziom::BananasCount.Value(), all);
+  }
+}
+
+TEST_F(Enemy, AResetCancelsTheEntry) {
+  Malpa& enemy = spawn(kinds::monkey);
+  enemy.reset();
+  enemy.Dodaj(level());
+  enemy.Dodaj(level());
+  enemy.reset();
+  game().frames(5);
+  EXPECT_EQ(enemy.parent(), nullptr);
+}
+
+TEST_F(Enemy, LimbsSwingToTheirLimitsAndRestForAFrame) {
+  runtime::setRandomSource([] { return 0.5; });
+  struct Pose {
+    EnemyKind kind;
+    int steps;
+    std::array<double, 5> armsLegsAndSway;
+  };
+  const Pose poses[] = {
+      {kinds::monkey, 15, {0, 45, 45, -45, 0}},     {kinds::monkey, 31, {0, 90, 45, -45, 0}},
+      {kinds::monkey, 32, {3, 87, 42, -42, 0}},     {kinds::gorilla, 16, {-45, 45, 45, -45, -12}},
+      {kinds::gorilla, 46, {45, -45, -45, 45, 12}},
+  };
+  for (const Pose& pose : poses) {
+    const EnemyMeshBuilder& rig = spawn(pose.kind).model;
+    game().frames(1 + pose.steps);
+    EXPECT_EQ((std::array{rig.PReka().rotationX(), rig.LReka().rotationX(), rig.PNoga().rotationX(),
+                          rig.LNoga().rotationX(), rig.Body().rotationZ()}),
+              pose.armsLegsAndSway)
+        << pose.kind.label << " after " << pose.steps;
+  }
+}
+
+TEST_F(Enemy, ARecordOfNoKnownKindIsAnError) {
+  const EnemyKind swimmer{"", MonkeyMeshTypes::MONKEY, static_cast<MonkeyMoveTypes>(3)};
+  EXPECT_THAT([&] { spawn(swimmer); },
+              failsWith("Can't return sequencer for monkey type: 0 and movement type: 3"));
+}
+
+/// One level, on its own terrain.
+class LevelRecords : public EnemyTest, public testing::WithParamInterface<int> {
+  void SetUp() override { drive::saves::returningPlayer(); }
+};
+
+TEST_P(LevelRecords, EveryEnemyGetsToTheEndOfItsPath) {
+  game();
+  const MemPoziom& records = Main::Poziomy().front().Get(GetParam());
+  playEmptyLevel(GetParam(), records.LowestTimeOfDay());
+  Poziom::BananasCount.setValue(10'000);
+
+  struct Walker {
+    base::Ref<Malpa> enemy = base::make<Malpa>();
+    base::Vec2 lastSeen{0};
+    bool reachedBananas = false;
+  };
+  std::vector<Walker> walkers(records.malpy.size());
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    walkers[i].enemy->UseSettings(level(), records.malpy[i]);
+    walkers[i].enemy->Dodaj(level());
+  }
+  const auto allGone = [&] {
+    bool gone = true;
+    for (Walker& walker : walkers) {
+      if (walker.enemy->hasEntered()) {
+        walker.lastSeen = {walker.enemy->x(), walker.enemy->z()};
+        walker.reachedBananas = !walker.enemy->AtakPhase();
+      }
+      gone = gone && !walker.enemy->hasEntered() && !walker.enemy->IsInWave();
+    }
+    return gone;
+  };
+  game().runUntil(allGone, 10'000);
+
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "record " << i);
+    const auto& [enemy, lastSeen, reachedBananas] = walkers[i];
+    const bool atLastPoint = glm::distance(lastSeen, records.malpy[i].path.back()) < 20;
+    const bool offTheTerrain = std::max(std::abs(lastSeen.x), std::abs(lastSeen.y)) > 2000;
+    const bool atTheHeroine = enemy->model.isRocketModel() && glm::length(lastSeen) < 130;
+    EXPECT_FALSE(enemy->hasEntered());
+    EXPECT_TRUE(atLastPoint || (reachedBananas && offTheTerrain) || atTheHeroine)
+        << "last seen at " << lastSeen.x << ", " << lastSeen.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, LevelRecords, testing::Range(0, 17));
+
+} // namespace
+} // namespace game
