@@ -53,6 +53,8 @@ void FreezeSpell::Play() {
 
 void FreezeSpell::animateAtak() {
   _ice->geometry = Mlotek::MlotMesh()->geometry;
+  // A hammer leans away from its own origin, and would stick out of ice that grew from there.
+  _ice->setPivot(_ice->geometry->bounds().centre());
   _ice->material->setAlpha(iceAlpha);
   Mlotek::MlotMesh()->addChild(_ice);
   _iceFade = Animations::Add(ui::animate(_ice->material, Duration(), ui::Ease::In)
