@@ -196,12 +196,12 @@ void World::EndLevel() {
   // Ending the animations runs their completions. First make sure that those can decide nothing...
   _aktywnyPoziom->stopPlaying();
   levelPage::cancelEndLevelMenu();
+  Inventory::instance()->resetStates();
   _mlotek->StopMoodAnimations();
   Animations::End();
 
   // ...and then sweep up the hits, moods, animations and sounds that they have started.
   HitFactory::Clear();
-  Inventory::instance()->resetStates();
   _mlotek->StopMoodAnimations();
   Animations::End();
   MyTimer::EndAllTimers();

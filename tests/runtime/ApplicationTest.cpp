@@ -28,7 +28,7 @@ protected:
   void tap(double x, double y) {
     app.postTouch({TouchPhase::Began, 0, x, y});
     app.postTouch({TouchPhase::Ended, 0, x, y});
-    frames(1);
+    runFrames(1);
   }
 
   Application& app = Application::instance();
@@ -43,7 +43,7 @@ TEST_F(App, InputComesInOrderBeforeTheFrameAndFocusOnlyWhenItChanges) {
   app.postActive(false);
   app.postKey(' ', true);
   app.postActive(true);
-  frames(2);
+  runFrames(2);
   EXPECT_THAT(log, ElementsAre("touch 7", "away", "key 32", "back", "frame 20", "frame 40"));
   EXPECT_EQ(app.pointer().y, 40);
 }
@@ -52,13 +52,13 @@ TEST_F(App, TheBackKeyExitsUnlessItIsPrevented) {
   base::Object page;
   app.keyDown.add({&page, [](KeyEvent& key) { key.defaultPrevented = true; }});
   app.postKey(backKey, true);
-  frames(1);
+  runFrames(1);
   EXPECT_FALSE(app.exited());
 
   page.dispose();
   app.frame.add({this, [] { ADD_FAILURE() << "a frame after the exit"; }});
   app.postKey(backKey, true);
-  frames(2);
+  runFrames(2);
   EXPECT_TRUE(app.exited());
 }
 
@@ -71,7 +71,7 @@ TEST_F(App, IntervalsRepeatUntilClearedEvenFromTheirOwnTick) {
                         }},
                        50);
   setInterval({this, [this] { note("often", milliseconds()); }}, 100);
-  frames(12);
+  runFrames(12);
   EXPECT_THAT(log, ElementsAre("once 60", "often 100", "often 200"));
 }
 
@@ -138,9 +138,9 @@ protected:
 
   void showOne() {
     service.cache();
-    frames(1);
+    runFrames(1);
     service.show();
-    frames(1);
+    runFrames(1);
     EXPECT_THAT(takeEvents(), ElementsAre(AdvertEvent::Cached, AdvertEvent::Shown));
     EXPECT_FALSE(Overlay::instance().pictures().empty());
   }
@@ -154,7 +154,7 @@ TEST_F(Adverts, NeedAFolderWithAPicture) {
   service.setPictureFolder(folder);
   EXPECT_TRUE(service.supported());
   service.cache();
-  frames(1);
+  runFrames(1);
   EXPECT_THAT(takeEvents(), ElementsAre(AdvertEvent::FailedToLoad));
 }
 
@@ -174,7 +174,7 @@ TEST_F(Adverts, EndInThreeWaysAndKeepTheirInputFromTheGame) {
   showOne();
   app.postTouch({TouchPhase::Ended, 3, 0, 0});
   app.postKey(backKey, true);
-  frames(1);
+  runFrames(1);
   EXPECT_THAT(takeEvents(), ElementsAre(AdvertEvent::Dismissed));
 
   EXPECT_THAT(log, ElementsAre("touch 3", "touch 3"));

@@ -71,9 +71,9 @@ TEST_F(Files, LoadsArriveInOrderInALaterFrame) {
   defer({&receiver, [&] { loadBytes("b", {&receiver, &Receiver::take}); }});
   loadBytes("a", {&receiver, &Receiver::take});
   EXPECT_EQ(log, "");
-  frames(1);
+  runFrames(1);
   EXPECT_EQ(log, "ba");
-  frames(1);
+  runFrames(1);
   EXPECT_EQ(log, "bab");
 }
 
@@ -86,10 +86,10 @@ TEST_F(Files, AnUnwantedLoadIsNotEvenRead) {
   EXPECT_TRUE(load.pending());
   load.cancel();
   EXPECT_FALSE(load.pending());
-  EXPECT_NO_THROW(frames(1));
+  EXPECT_NO_THROW(runFrames(1));
 
   loadBytes("missing", {&disposed, &Receiver::take});
-  EXPECT_THAT([] { frames(1); }, failsWith("missing"));
+  EXPECT_THAT([] { runFrames(1); }, failsWith("missing"));
 }
 
 } // namespace

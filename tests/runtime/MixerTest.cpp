@@ -42,7 +42,7 @@ protected:
     voice.completed.add(base::Callback<>::unowned([&] { completed = true; }));
     int count = 0;
     for (; !completed && count < 1000; ++count) {
-      frames(1);
+      runFrames(1);
     }
     return count;
   }
@@ -66,7 +66,7 @@ TEST_F(Sound, VoicesCompleteOnTimeWithoutADevice) {
 
 TEST_F(Sound, AStoppedVoiceKeepsItsPositionAndNeverCompletes) {
   const auto voice = mixer.play("/tone.mp3", 100, 2);
-  frames(30);
+  runFrames(30);
   EXPECT_THAT(mixer.playingPaths(), ElementsAre("/tone.mp3"));
   mixer.stopAll();
   EXPECT_THAT(mixer.playingPaths(), ElementsAre());

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "runtime/Application.h"
 #include "runtime/Files.h"
 #include "support/Failures.h"
+#include "support/Frames.h"
 #include "support/TempFolder.h"
-
-#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -13,6 +11,10 @@ namespace runtime {
 
 /// A test with an empty folder of its own, which is also the package root.
 class ScratchTest : public testing::Test {
+private:
+  const TempFolder _scratch;
+  const std::filesystem::path _realRoot = packageRoot();
+
 protected:
   ScratchTest() { setPackageRoot(folder); }
   ~ScratchTest() override { setPackageRoot(_realRoot); }
@@ -28,17 +30,7 @@ protected:
     return readDiskFile(_realRoot.parent_path() / "test-data" / name);
   }
 
-  static void frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Application::instance().step();
-    }
-  }
-
-  const TempFolder temporary;
-  const std::filesystem::path& folder = temporary.path;
-
-private:
-  const std::filesystem::path _realRoot = packageRoot();
+  const std::filesystem::path folder = _scratch.path;
 };
 
 } // namespace runtime

@@ -105,7 +105,6 @@ void levelPage::hideStartLevelMenu() {
   Inventory& inventory = *Inventory::instance();
   inventory.Redraw();
   inventory.resetStates();
-  inventory.StrikesSprite()->borrowed = true;
   page->addChild(inventory.StrikesSprite());
 }
 
@@ -116,6 +115,7 @@ void levelPage::showEndLevelMenu(const MemLevel& lvl, double delay) {
   }
   cancelEndLevelMenu();
   page->_playing = false;
+  Inventory::instance()->resetStates();
   page->removeChildren();
   page->addChild(page->_infoContent);
   page->_endMenuTimer = MyTimer::after(delay, {page, [page, &lvl] { page->openEndMenu(lvl); }});
