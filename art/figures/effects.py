@@ -151,10 +151,10 @@ def fireball():
 
 
 def blast_ring():
-    """Flat and toothed; at its final scale of 80 it spans the blast's reach of 250."""
+    """Flat and toothed; it outruns the fireball, and passes the reach of 250 half-way out."""
 
     def point(u, v):
-        radius = 3.1 - 0.2 * v - 0.3 * v * np.abs(np.sin(u * np.pi * 24))
+        radius = 6.2 - 0.5 * v - 0.6 * v * np.abs(np.sin(u * np.pi * 24))
         return -radius * np.sin(2 * np.pi * u), radius * np.cos(2 * np.pi * u), 0
 
     return [shapes.sheet(point, 48, 1)]
