@@ -99,6 +99,31 @@ TEST_F(PoziomTest, AnIdlePlayerLosesAndNothingIsStoredOrLeftWalking) {
   EXPECT_THAT(sounds(), testing::Each(testing::HasSubstr("/menu/")));
 }
 
+TEST_F(PoziomTest, ClearingTheLastWaveWithNoBananaLeftIsALoss) {
+  Poziom::ScoreNumber.setValue(2500);
+  Poziom::BananasCount.setValue(0);
+  clearEveryWave();
+  EXPECT_EQ(level().fala(), 3);
+  EXPECT_FALSE(Poziom::outcome()->won);
+  EXPECT_EQ(storedScore(), 0);
+}
+
+TEST_F(PoziomTest, ALossWaitsForAStrikeThatIsBeingCharged) {
+  const auto thief = thiefOfTheOnlyBanana();
+  const ui::Rect button = game().waitFor("MainMenu/strike_btns/standard/standard").area;
+  const ui::Point finger{button.x + button.width / 2, button.y + button.height / 2};
+  game().touch(runtime::TouchPhase::Began, 0, finger);
+  game().frames(1);
+  level().removeMalpaFromWave(*thief);
+  thief->Stop();
+  game().frames(10);
+  EXPECT_FALSE(decided());
+
+  game().touch(runtime::TouchPhase::Ended, 0, finger);
+  ASSERT_TRUE(game().runUntil(decided, 150));
+  EXPECT_FALSE(Poziom::outcome()->won);
+}
+
 TEST_F(PoziomTest, ALossWaitsForTheLiveHits) {
   const auto thief = thiefOfTheOnlyBanana();
   distantHit();
