@@ -8,7 +8,7 @@ from art.pictures.style import (
     YELLOW, boards, frame, gem, inked, plank, ring, solid, sparkle, wide_button,
 )
 from art.pictures.svg import (
-    arc, at, box, circle, clip, ellipse, fill, linear, polar, rounded, star_points, stroke,
+    arc, at, box, circle, clip, ellipse, fill, haloed, linear, polar, rounded, star_points, stroke,
 )
 
 _SIGN_LINE = 5.5
@@ -85,8 +85,9 @@ def save_centred(name, drawing):
 
 
 def _big_play():
-    leaves = "".join(at(0, 0, sprig(18, 18, 34, 45, 28), turn=turn) for turn in range(0, 360, 90))
-    return leaves + ring(42, 8.5, line=2.4) + at(0, -0.5, gem(33.5, GREEN) + at(1, 0, PLAY, 0.5))
+    leaves = "".join(at(0, 0, sprig(17, 17, 32, 45, 28), turn=turn) for turn in range(0, 360, 90))
+    face = at(0, -0.5, gem(34, RED) + at(1, 0, PLAY, 0.52))
+    return haloed(leaves + ring(42, 8, GOLD, line=2.4) + face, 2.2)
 
 
 def _comic_book():
@@ -128,20 +129,16 @@ def _bonus_picture():
         for x, y in ((10, -29), (-30, 9))
     )
     return (
-        sprig(-24, -22, 28, -135, 40)
-        + sprig(24, -22, 28, -45, 40)
-        + at(0, -4, frame(-39, -38, 78, 76, view + tiles, 8, 12, GOLD), turn=-5)
-        + words("Bonus", -4, 35, 24, fit=80, line=12)
+        sprig(-24, 22, 28, 135, 40)
+        + sprig(24, 22, 28, 45, 40)
+        + at(0, 5, frame(-39, -38, 78, 76, view + tiles, 8, 12, GOLD), turn=-5)
+        + words("Bonus", 0, -33, 26, fit=90, line=12)
     )
 
 
 def _cup():
-    return (
-        sprig(-5, 20, 42, -160, 34)
-        + sprig(5, 20, 42, -20, 34)
-        + at(0, 0, motifs.trophy(), 0.96)
-        + sparkle(27, -38, 11)
-    )
+    plate = ring(44, 8) + gem(36, PURPLE)
+    return plate + at(0, 0, motifs.trophy(), 0.78) + sparkle(20, -28, 9)
 
 
 def _market_stall():
@@ -186,7 +183,8 @@ def rosette(tone, rim=GOLD):
 
 
 def _tab(title, tone, emblem):
-    return wide_button(230, 72, tone) + at(45, 35, emblem, 0.5) + words(title, 141, 36, 34, fit=132)
+    """A badge may cover the emblem, but not the title."""
+    return wide_button(250, 72, tone) + at(46, 35, emblem, 0.5) + words(title, 154, 36, 35, fit=150)
 
 
 def bake():
@@ -212,10 +210,13 @@ def bake():
         "przyciski/social/tlo", at(69, 0, plank(3, 3, 137, 63, DARK_WOOD, 4, nails=False), turn=90)
     )
     save_centred("przyciski/startPage/play", _big_play())
-    save_centred("przyciski/playComics", _comic_book())
-    save_centred("przyciski/bonus/bonus", _bonus_picture())
-    save_centred("przyciski/bonus/puchar", _cup())
-    save_centred("przyciski/swiatupgrades/1/store", _market_stall())
+    for name, drawing in (
+        ("playComics", _comic_book()),
+        ("bonus/bonus", _bonus_picture()),
+        ("bonus/puchar", _cup()),
+        ("swiatupgrades/1/store", _market_stall()),
+    ):
+        save_centred(f"przyciski/{name}", at(0, 0, haloed(drawing, 2.6), 0.93))
     save(
         "przyciski/start",
         sprig(48, 46, 44, 180, 40)
@@ -246,9 +247,9 @@ def bake():
     save("upgrades/hammers/equip", wide_button(220, 76, BLUE) + words("Equip", 110, 36, 42))
     save_centred("upgrades/hammers/equipped", rosette(GREEN) + at(0, -5, TICK, 0.52))
 
-    save_centred("adds/countInfo", solid(circle(0, 0, 45), CREAM, 4, 2) + gem(39, RED))
+    save_centred("adds/countInfo", solid(circle(0, 0, 40), CREAM, 3.6, 2) + gem(35.5, RED))
     save_centred("adds/star", at(0, 4, star(line=5.5), 0.94))
-    save_centred("allBananasSaved", at(-9, -9, rosette(BLUE) + at(1, -4, bunch(5.5), 0.52), 0.82))
+    save_centred("allBananasSaved", at(-3, 6, rosette(BLUE) + at(1, -4, bunch(5.5), 0.52), 0.82))
     save_centred(
         "warning",
         solid(rounded([(0, -51), (49, 41), (-49, 41)], 15), RED, 4, 3)

@@ -62,18 +62,18 @@ def _result(scene, title, tone, rim):
     foliage = sprig(70, 250, 66, -170, 36) + sprig(424, 250, 66, -10, 36)
     return (
         foliage
-        + frame(52, 96, 390, 270, scene, 12, 46, rim)
-        + at(247, 334, ribbon(380, 58, tone, 7))
-        + words(title, 247, 326, 50, YELLOW if tone is RED else CREAM, 340, 12, 2)
+        + frame(52, 96, 390, 256, scene, 12, 46, rim)
+        + at(247, 326, ribbon(380, 58, tone, 7))
+        + words(title, 247, 318, 50, YELLOW if tone is RED else CREAM, 340, 12, 2)
     )
 
 
 def _victory():
     scene = (
         at(52, 96, spotlight(390, 270, BLUE, (0.5, 0.6)) + confetti(390, 230, 46, 4.5))
-        + at(128, 282, bunch(), 0.86, -16)
-        + at(372, 280, bunch(), 0.86, 16, True)
-        + figure("feast", 247, 356, 17.5)
+        + at(128, 272, bunch(), 0.86, -16)
+        + at(372, 270, bunch(), 0.86, 16, True)
+        + figure("feast", 247, 350, 17)
     )
     arch = solid(
         "M76,96Q247,-26 418,96L392,184Q247,106 102,184Z",
@@ -93,7 +93,7 @@ def _victory():
     )
     return (
         crest
-        + plank(70, 356, 354, 90, DARK_WOOD, 6)
+        + plank(70, 346, 354, 92, DARK_WOOD, 6)
         + _result(scene, "Victory!", RED, WOOD)
         + arch
         + places
@@ -107,7 +107,7 @@ def _defeat():
         + looter(334, 282, 10)
         + looter(396, 262, 7)
     )
-    scene += figure("sad", 182, 330, 18)
+    scene += figure("sad", 182, 322, 17.5)
     return at(0, -40, _result(scene, "Bananas gone!", PURPLE, STONE))
 
 

@@ -163,7 +163,7 @@ def bake():
     save_centred("end menu/high-score", _award(PURPLE, motifs.trophy(), "High", "score!"))
     save(
         "end menu/tlo2",
-        plank(3, 9, 130, 46, seed=2, nails=False)
-        + words("Gold", 56, 32, 33, YELLOW)
-        + at(130, 32, coin(5), 0.62),
+        plank(3, 6, 118, 36, seed=2, nails=False)
+        + words("Gold", 54, 24, 29, YELLOW)
+        + at(122, 24, coin(5), 0.46),
     )

@@ -8,24 +8,18 @@ from art.pictures.lettering import words
 from art.pictures.motifs import bunch, coin, sprig, star_outline, trophy, vine
 from art.pictures.style import (
     DARK_WOOD, DEEP_LEAF, GOLD, GREEN, INK, LEAF, ORANGE, WOOD, YELLOW, Tone, boards, frame, gem,
-    glow, hollow, inked, lozenge, nail, plank, rays, ring, solid,
+    glow, hollow, lozenge, nail, plank, rays, ring, solid,
 )
-from art.pictures.svg import at, box, fill, linear, radial, rounded, tint
+from art.pictures.svg import at, box, fill, linear, mix, radial, rounded, stroke, tint
 
 # Centres of the star places on a time-of-day card. The game lays its stars over them.
 CARD_STARS = ((70, 212), (120, 212), (170, 212))
 
 
 def _gold_bar():
-    ropes = "".join(inked(f"M{x},-4V12", "#e6c27a", 5, 2) for x in (40, 250))
-    heap = at(268, 53, coin(6), 0.36) + at(226, 55, coin(6), 0.32) + at(248, 39, coin(5), 0.58)
-    return (
-        ropes
-        + sprig(246, 40, 40, 0, 50)
-        + plank(3, 4, 272, 74, seed=5, nails=False)
-        + hollow(box(16, 11, 224, 58, 14))
-        + heap
-    )
+    heap = at(268, 50, coin(6), 0.36) + at(226, 52, coin(6), 0.32) + at(248, 36, coin(5), 0.58)
+    board = plank(3, -8, 272, 82, seed=5, nails=False) + hollow(box(16, 5, 224, 58, 14))
+    return sprig(246, 38, 40, 0, 50) + board + heap
 
 
 def _time_card(title, hour, sun):
@@ -85,12 +79,27 @@ def _header():
     )
 
 
+def _bamboo(width, height, rng):
+    """A wall of canes in deep shade."""
+    wall = fill(box(0, 0, width, height), "#04181a")
+    for x in range(0, width, 40):
+        green = mix("#14584c", "#1c6848", rng.random())
+        cane = linear((0, "#0a302e"), (0.3, green), (1, "#082828"), towards=(1, 0))
+        joints = "".join(
+            f"M{x + 3},{y}q17,6 34,0"
+            for y in range(rng.randrange(130), height, rng.randrange(130, 170))
+        )
+        wall += (
+            fill(box(x + 1, 0, 38, height), cane)
+            + stroke(joints, "#04181a", 3, 0.8)
+            + at(0, 3.5, stroke(joints, "#4ca070", 2, 0.35))
+        )
+    return wall
+
+
 def _store_wall():
     rng = random.Random(5)
-    wall = (
-        boards(0, 0, 1280, 640, 9, DARK_WOOD.towards(WOOD.dark, 0.5), 2)
-        + glow(640, 330, 720, "#ffc860", 0.42, 0.6)
-    )
+    wall = _bamboo(1280, 640, rng) + glow(640, 340, 640, "#9cf0a0", 0.26, 0.6)
     posts = "".join(
         at(x, -10, plank(0, 0, 680, 46, seed=x, nails=False), turn=90) for x in (36, 1290)
     )
@@ -202,5 +211,5 @@ def bake():
     save("upgrades/hammers", _title("Hammers"))
     save(
         "upgrades/hammers/disabled",
-        fill(box(5, 13, 330, 452, 28), "#120a24", 0.36) + at(288, 118, motifs.padlock(), 0.56, 10),
+        fill(box(5, 13, 330, 452, 28), "#120a24", 0.28) + at(276, 236, motifs.padlock(), 0.62, 8),
     )

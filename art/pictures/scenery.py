@@ -355,10 +355,9 @@ def clearing(width, height, hour=DAY, horizon=0.6, seed=1, sun=(0.3, 0.3)):
     )
 
 
-def undergrowth(width, height, size, hour=DAY):
+def undergrowth(width, height, size, bloom=True):
     """Foliage reaching in from the two lower corners."""
-    corner = (
-        fern(-size * 0.1, height + size * 0.12, size, -48, line=size / 110)
-        + at(size * 0.42, height - size * 0.14, flower(), size / 330, 12)
-    )
-    return washed(hour, corner + at(width, 0, corner, flip=True))
+    corner = fern(-size * 0.1, height + size * 0.12, size, -48, line=size / 110)
+    if bloom:
+        corner += at(size * 0.42, height - size * 0.14, flower(), size / 330, 12)
+    return corner + at(width, 0, corner, flip=True)

@@ -5,8 +5,8 @@ from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import arrow, burst, curve, hammer, hand, sprig
 from art.pictures.style import (
-    BLUE, CREAM, GREEN, ICE, ORANGE, PURPLE, RED, TEAL, YELLOW, frame, gem, glow, inked, rays, ring,
-    solid, sparkle,
+    BLUE, CREAM, GREEN, ICE, ORANGE, PURPLE, RED, TEAL, YELLOW, Tone, frame, gem, glow, inked, rays,
+    ring, solid, sparkle,
 )
 from art.pictures.svg import arc, at, box, circle, ellipse, fill, radial, stroke
 
@@ -75,9 +75,12 @@ def bake():
         save_centred(f"strike_btns/{strike}/{strike}", button(strike))
         save(f"strike_btns/{strike}/tlo", _showcase(strike))
     # The map adds this with the screen blend, where only its light parts show.
+    slate = Tone("#4a4458", "#2c2838", "#18141f")
     save_centred(
         "strike_btns/disabled",
-        fill(circle(0, 0, 45), "#0c0806", 0.6) + at(0, -1, motifs.padlock(), 0.66),
+        ring(45, 7, slate)
+        + solid(circle(0, 0, 37), slate, 1.5, 0)
+        + at(0, -1, motifs.padlock(), 0.6),
     )
 
     save("tutorial/rotate1", _swipe(82, -16, 1))

@@ -191,6 +191,15 @@ def shadowed(body, drop=3, softness=1.5, opacity=0.45):
     return at(0, drop, fade(opacity, blur(softness, tint("#1c0a02", 1, body)))) + body
 
 
+def haloed(body, width, colour="#ffffff"):
+    """The drawing with a border like a sticker's, which lifts it off a busy background."""
+    spread = (
+        f'<feGaussianBlur stdDeviation="{width / 1.5:.2f}"/><feComponentTransfer>'
+        '<feFuncA type="linear" slope="14" intercept="-0.5"/></feComponentTransfer>'
+    )
+    return tint(colour, 1, _filtered(spread, body)) + body
+
+
 def image(picture, x, y, width, height):
     """A Pillow picture placed in the drawing."""
     encoded = io.BytesIO()

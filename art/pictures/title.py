@@ -12,7 +12,7 @@ from art.pictures.style import (
     BLUE, CREAM, DARK_WOOD, GREEN, LEAF, ORANGE, PINK, PURPLE, WOOD, YELLOW, frame, glow, hollow,
     plank, ribbon, ring, solid,
 )
-from art.pictures.svg import arc, at, box, circle, fill, polar, rounded, shadowed, stroke
+from art.pictures.svg import arc, at, box, circle, fill, linear, polar, rounded, shadowed, stroke
 
 
 def _logo():
@@ -62,7 +62,11 @@ def _start_page():
         + standing("thief/helmet", 500, 1030, 33)
         + standing("thief/sneak", 770, 1020, 32)
     )
-    return picture + standing("ready", 1380, 1010, 48, True) + scenery.undergrowth(1920, 1080, 270)
+    return (
+        picture
+        + standing("ready", 1380, 1010, 48, True)
+        + scenery.undergrowth(1920, 1080, 270, bloom=False)
+    )
 
 
 def _splash():
@@ -73,7 +77,11 @@ def _splash():
     return (
         scenery.clearing(1280, 720, horizon=0.76, seed=3, sun=(0.5, 0.6))
         + palms
-        + hoard(640, 665, 190, 3)
+        + fill(
+            box(0, 640, 1280, 80),
+            linear((0, "#0c3818", 0), (0.65, "#0c3818", 0.85), (1, "#0c3818", 0.95)),
+        )
+        + hoard(640, 650, 170, 3)
         + scenery.undergrowth(1280, 720, 230)
     )
 
@@ -159,13 +167,13 @@ def _news():
             at(0, 0, arrow([(112, 0), (130, 0), (150, 0)], 44, PINK, 4), turn=turn),
             squash=0.55,
         )
-        for turn in (0, 180, 222, 318)
+        for turn in (0, 180)
     )
     inside = (
         spotlight(1024, 768, PURPLE, (0.3, 0.5))
         + confetti(1024, 768, 90, 8)
         + pointers
-        + standing("toy", 336, 690, 33)
+        + standing("toy", 336, 680, 33)
     )
     inside += (
         at(720, 186, ribbon(400, 92, sag=12))

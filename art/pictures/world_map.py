@@ -3,7 +3,7 @@ import math
 import random
 from typing import NamedTuple
 
-from PIL import Image
+from PIL import Image, ImageEnhance
 
 from art.pictures import landmarks as marks
 from art.pictures import scenery
@@ -15,15 +15,16 @@ from art.pictures.lettering import words
 from art.pictures.motifs import curve, sprig
 from art.pictures.style import (
     CREAM, DARK_WOOD, DEEP_LEAF, GOLD, ICE, INK, LEAF, ORANGE, PINK, PURPLE, RED, STONE, TEAL, WOOD,
-    YELLOW, Tone, hollow, plank, ring, solid,
+    YELLOW, Tone, glow, hollow, plank, ring, solid,
 )
 from art.pictures.svg import (
-    arc, at, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render, rounded,
-    smooth, stroke,
+    arc, at, blur, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render,
+    rounded, smooth, stroke,
 )
 from art.places.recipes import portrait
 
 WIDTH, HEIGHT = 3072, 1024
+_THINNING = 1.12  # of all props, so that the buttons stand out among them
 _STOPS = {level: (x + dx, y + dy) for level, ((x, y), (dx, dy)) in LEVEL_BUTTONS.items()}
 _COMICS = ((258, 692), (2738, 352))
 _SIDE_LEVELS = (5, 7, 16)
@@ -394,7 +395,7 @@ def _trails():
 def _kept_clear(landmarks):
     """Ovals in which no prop has its foot; they reach further south, as props rise northwards."""
     ovals = (
-        [(x, y + 44, 92, 128) for x, y in _STOPS.values()]
+        [(x, y + 50, 112, 142) for x, y in _STOPS.values()]
         + [(x, y + 20, 74, 78) for x, y in _COMICS]
     )
     ovals += [(x, y + 20, 34, 46) for trail in _TRAILS for x, y in _trail_points(*trail)]
@@ -421,7 +422,9 @@ def _standing_things(rng):
     for _ in range(16000):
         x, y = rng.uniform(0, WIDTH), rng.uniform(20, HEIGHT)
         region = _region_at(x, y)
-        if any(math.hypot(x - px, (y - py) * 1.25) < region.spacing for px, py in planted):
+        if any(
+            math.hypot(x - px, (y - py) * 1.25) < region.spacing * _THINNING for px, py in planted
+        ):
             continue
         if not all(_on_land(x + dx, y + dy) for dx, dy in ((-24, 14), (24, 14), (0, -14))) or any(
             _within(oval, x, y) for oval in clear
@@ -442,18 +445,23 @@ def _standing_things(rng):
     )
 
 
-def _pad():
-    """The paving under a level's button. It shows, darkened, while the level is locked."""
-    joints = stroke(
-        "".join(polyline([polar(50, a), polar(70, a)]) for a in range(15, 360, 30))
-        + circle(0, 0, 50),
-        INK,
-        1.6,
-        0.4,
-    )
+def _number(level):
     return (
-        fill(circle(4, 9, 71), "#102030", 0.28)
-        + solid(circle(0, 0, 67), CRAG, 2.4, 4, fill(circle(0, 0, 50), _SAND.dark) + joints)
+        plank(-28, 38, 56, 31, DARK_WOOD, level, 2.6, False)
+        + words(str(level), 0, 53, 31, YELLOW, line=8)
+    )
+
+
+def _pad(level):
+    """The paving that shows while a level is locked, and shade for its row of stars."""
+    joints = "".join(polyline([polar(50, a), polar(70, a)]) for a in range(15, 360, 30))
+    paving = fill(circle(0, 0, 50), _SAND.dark) + stroke(joints + circle(0, 0, 50), INK, 1.6, 0.4)
+    shade = blur(7, fill(box(-80, 62, 136, 58, 26) + circle(2, 8, 72), "#101828", 0.58))
+    return (
+        glow(0, 0, 140, "#ffffe0", 0.8)
+        + shade
+        + solid(circle(0, 0, 67), CRAG, 2.4, 4, paving)
+        + _number(level)
     )
 
 
@@ -471,7 +479,7 @@ def _ragged(points, rng):
 def _island():
     rng = random.Random(17)
     coast = _ragged(_COAST, rng)
-    pads = "".join(at(x, y, _pad()) for x, y in _STOPS.values())
+    pads = "".join(at(x, y, _pad(level)) for level, (x, y) in _STOPS.items())
     clouds = "".join(
         scenery.cloud(x, y, width, rng)
         for x, y, width in (
@@ -490,8 +498,8 @@ def _island():
         + _rivers(coast)
         + _pools()
         + _trails()
-        + pads
         + _standing_things(rng)
+        + pads
         + clouds
     )
 
@@ -508,7 +516,8 @@ def bake_map():
 
 def _medallion(level):
     """A level's button, about its centre."""
-    view = portrait(level).resize((256, 256), Image.LANCZOS)
+    view = portrait(level).convert("RGB").resize((256, 256), Image.LANCZOS)
+    view = ImageEnhance.Brightness(view).enhance(1.12)
     shine = stroke(arc(52, 200, 250), "#fff", 4, 0.55)
     rim = STONE if level in _SIDE_LEVELS else GOLD
     return (
@@ -517,8 +526,7 @@ def _medallion(level):
         + sprig(22, 44, 46, 22, 34)
         + ring(66.5, 9, rim, level)
         + hollow(circle(0, -0.5, 57.5), depth=2.5, inside=image(view, -62, -62, 124, 124) + shine)
-        + plank(-28, 41, 56, 31, DARK_WOOD, level, 2.6, False)
-        + words(str(level), 0, 56, 31, YELLOW, line=8)
+        + _number(level)
     )
 
 
