@@ -19,11 +19,12 @@ def shock_ring_picture():
     flames = 1 - np.abs(repeated(u * 22, 1)) * 2
     crest = 0.74 + 0.25 * flames**1.6 * (0.4 + 0.6 * _around(u, 0, 9))
     trail = 0.62 - 0.62 * smoothstep(0.35, 0.9, _around(u, v * 0.4, 14))
-    canvas.fill(ORANGE)
-    canvas.fill(BANANA, 0.44 - v, soft=0.25)
-    canvas.fill(WHITE, 0.62 - v, soft=0.08)
-    canvas.fill("#ffc93a", crest - 0.07 - v, soft=0.04)
-    alpha = np.maximum(smoothstep(0.3, 0.62, v), 0.75 * smoothstep(trail, trail + 0.3, v))
+    # White between two reds, so that it shows on sand, grass and snow alike.
+    canvas.fill("#e8380c")
+    canvas.fill(BANANA, 0.42 - v, soft=0.08)
+    canvas.fill(WHITE, 0.5 - v, soft=0.06)
+    canvas.fill("#e8380c", crest - 0.11 - v, soft=0.04)
+    alpha = np.maximum(smoothstep(0.15, 0.4, v), 0.75 * smoothstep(trail, trail + 0.3, v))
     return np.dstack([canvas.rgb, alpha * coverage(v - crest)])
 
 
