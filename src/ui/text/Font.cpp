@@ -21,6 +21,8 @@ constexpr double masterUnitsPerEm = masterEm * 64.0;
 constexpr FT_Int32 loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
 constexpr double boldWeight = 0.03;
+/// The condensed face's own space is so narrow that outlines close it.
+constexpr double narrowestSpace = 0.23;
 constexpr double italicSlant = 0.2;
 constexpr std::size_t glyphCacheBytes = std::size_t{2} << 20;
 
@@ -115,7 +117,8 @@ double Font::descent() const {
 double Font::advance(char32_t code, bool bold) const {
   FT_Fixed advance = 0;
   FT_Get_Advance(_face.get(), FT_Get_Char_Index(_face.get(), code), FT_LOAD_NO_SCALE, &advance);
-  return static_cast<double>(advance) / _face->units_per_EM + extraWeight(bold);
+  const double ems = static_cast<double>(advance) / _face->units_per_EM + extraWeight(bold);
+  return code == ' ' ? std::max(ems, narrowestSpace) : ems;
 }
 
 double Font::kerning(char32_t left, char32_t right) const {

@@ -35,6 +35,12 @@ TEST_F(MenuTest, ARepeatedRequestIsIgnoredAndThePageOnScreenKeepsItsPictures) {
 }
 
 TEST_F(MenuTest, AnotherRequestDropsTheUnfinishedPageWithAllThatItHeld) {
+  // A first visit, since some of the map's pictures are kept for the run.
+  menu().MenuSwiatowOn();
+  game().waitFor(storeButton);
+  game().back();
+  game().frames(50);
+
   const std::size_t textures = gpu::Texture::liveCount();
   const std::size_t nodes = ui::Node::liveCount();
   CallCounter dropped;
