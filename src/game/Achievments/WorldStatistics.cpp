@@ -14,8 +14,7 @@ namespace game {
 namespace {
 
 bool hasStarsAtEveryTimeOfDay(const MemPoziom& level) {
-  constexpr std::array times{TimeOfDay::DZIEN, TimeOfDay::ZACHOD, TimeOfDay::NOC};
-  return std::ranges::all_of(times, [&](TimeOfDay pora) {
+  return std::ranges::all_of(timesOfDay, [&](TimeOfDay pora) {
     return !level.offers(pora) || level.getMemLevel(pora).gwiazdy() > 0;
   });
 }

@@ -1,0 +1,159 @@
+#include "game/Achievments/GoogleAchievementsController.h"
+#include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
+#include "game/MlotekPackage/Hammers/HammerBase.h"
+#include "game/MlotekPackage/Inventory.h"
+#include "support/ProgressTest.h"
+
+namespace game {
+namespace {
+
+class Achievements : public ProgressTest {
+protected:
+  static unsigned stored(int id) {
+    return runtime::openStore("Achievement_" + std::to_string(id)).getUnsigned("_value");
+  }
+
+  static std::vector<int> completed() {
+    std::vector<int> ids;
+    for (const auto& record : hub().Achievements()) {
+      if (record->isComplete()) {
+        ids.push_back(std::stoi(record->Id()));
+      }
+    }
+    return ids;
+  }
+};
+
+TEST_F(Achievements, EachCompletesAtItsTargetFromItsOwnEventAndPaysOnce) {
+  struct Case {
+    const char* event;
+    bool adds;
+    int id;
+    unsigned target;
+    unsigned reward;
+  };
+  const std::vector<Case> cases{
+      {"MonkeySmashEvent", true, 1, 5, 30},
+      {"MonkeySmashEvent", true, 2, 50, 60},
+      {"MonkeySmashEvent", true, 3, 200, 150},
+      {"MonkeySmashEvent", true, 4, 1000, 500},
+      {"MonkeySmashEvent", true, 5, 2500, 1000},
+      {"StarCollectedEvent", false, 6, 20, 100},
+      {"StarCollectedEvent", false, 7, 70, 200},
+      {"StarCollectedEvent", false, 8, 141, 500},
+      {"HelmetMonkeySmashEvent", true, 9, 25, 60},
+      {"HelmetMonkeySmashEvent", true, 10, 150, 150},
+      {"HelmetMonkeySmashEvent", true, 11, 500, 300},
+      {"GorillaSmashEvent", true, 12, 5, 50},
+      {"GorillaSmashEvent", true, 13, 25, 100},
+      {"GorillaSmashEvent", true, 14, 100, 200},
+      {"GorillaSmashEvent", true, 15, 500, 500},
+      {"CoinsInLevelColectedEvent", false, 16, 100, 50},
+      {"CoinsInLevelColectedEvent", false, 17, 150, 100},
+      {"DoubleSmashEvent", false, 18, 1, 100},
+      {"TripleSmashEvent", false, 19, 1, 300},
+      {"AtackUnlockedEvent", false, 20, 5, 500},
+      {"HammerUnlockedEvent", false, 21, 6, 500},
+      {"ForwardedMonkeyEvent", true, 22, 25, 100},
+      {"WhirlMonkeyEvent", true, 23, 10, 200},
+  };
+  game();
+  std::vector<int> expected;
+  for (const auto& [event, adds, id, target, reward] : cases) {
+    SCOPED_TRACE(id);
+    hub().RegisterEvent(event, target - 1 - (adds ? achievement(id).Value() : 0));
+    EXPECT_EQ(completed(), expected);
+    hub().RegisterEvent(event, adds ? 1 : target);
+    expected.push_back(id);
+    EXPECT_EQ(completed(), expected);
+    EXPECT_EQ(stored(id), target);
+
+    const unsigned before = gold();
+    achievement(id).GetReward();
+    hub().requestAchievements();
+    achievement(id).GetReward();
+    EXPECT_EQ(gold(), before + reward);
+  }
+}
+
+TEST_F(Achievements, ProgressNeverFallsOrOverflowsAndSurvivesARebuild) {
+  game();
+  hub().RegisterEvent("CoinsInLevelColectedEvent", 120);
+  hub().RegisterEvent("CoinsInLevelColectedEvent", 90);
+  hub().RegisterEvent("WhirlMonkeyEvent", 3);
+  hub().RegisterEvent("WhirlMonkeyEvent", std::numeric_limits<unsigned>::max());
+  EXPECT_EQ(stored(17), 0U);
+
+  hub().requestAchievements();
+  EXPECT_EQ(achievement(16).Value(), 100U);
+  EXPECT_EQ(achievement(17).Value(), 120U);
+  EXPECT_DOUBLE_EQ(achievement(17).Percentage(), 80);
+  EXPECT_EQ(achievement(23).Value(), 10U);
+
+  hub().AddAchievementValue("99", 1);
+  EXPECT_FALSE(achievement(99).isComplete());
+}
+
+TEST_F(Achievements, TheBaseControllerIgnoresEventsAndRefusesValues) {
+  game();
+  AchievementsControllerBase plain;
+  plain.RegisterEvent("MonkeySmashEvent", 5);
+  EXPECT_TRUE(plain.Achievements().empty());
+  EXPECT_THROW(plain.AddAchievementValue("1", 1), base::Error);
+  EXPECT_EQ(plain.getWorldStatistics(0)->AllStars(), 141U);
+  EXPECT_EQ(plain.getWorldStatistics(1), nullptr);
+}
+
+TEST_F(Achievements, StatisticsRaiseThemFromTheSecondRefreshOn) {
+  drive::saves::everythingBought();
+  game();
+  WorldStatistics& world = *hub().getWorldStatistics(0);
+  EXPECT_THAT(completed(), testing::IsEmpty());
+
+  // A strike counts even while its button cannot be used.
+  Inventory::instance()->whirlAtack->setEnabled(false);
+  world.ReportMonkeySmash(3);
+  reachStars(20);
+  EXPECT_THAT(completed(), testing::ElementsAre(6, 20, 21));
+  EXPECT_EQ(runtime::openStore("WorldStatistics0").getUnsigned("monkeySmashed"), 3U);
+}
+
+TEST_F(Achievements, TheWorldIsCompleteWithAStarAtEveryTimeOfItsLastLevel) {
+  game();
+  const WorldStatistics& world = *hub().getWorldStatistics(0);
+  MemPoziom& last = Main::Poziomy().front().Get(16);
+  for (const TimeOfDay pora : timesOfDay) {
+    if (last.offers(pora)) {
+      EXPECT_FALSE(world.IsComplete());
+      last.setScore(1e6, pora);
+    }
+  }
+  EXPECT_TRUE(world.IsComplete());
+}
+
+TEST_F(Achievements, OneBannerShowsAtATimeAndOutlastsAPageSwitch) {
+  game();
+  hub().RegisterEvent("StarCollectedEvent", 141);
+  openMap();
+  const auto banner = game().waitFor("MainMenu/achievements page/achievementNotification");
+  EXPECT_NEAR(banner.area.y, 0, 1e-6);
+  EXPECT_NEAR(banner.area.centre().x, 640, 1e-6);
+  EXPECT_TRUE(shows("Good Player"));
+
+  game().frames(300);
+  EXPECT_FALSE(shows("Good Player"));
+  EXPECT_FALSE(shows("Awesome Player"));
+  hub().RegisterEvent("DoubleSmashEvent", 1);
+  game().waitFor("Smash two monkeys by one hit.", 20);
+}
+
+TEST_F(Achievements, AnUndeliveredCompletionIsAnnouncedAtStartUp) {
+  runtime::Store& store = runtime::openStore("Achievement_1");
+  store.set("_rewardTaken", false);
+  store.set("_value", 5);
+  store.set("_needResubmit", true);
+  game().waitFor("Begginer", 60);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,60 @@
+#include "game/MainMenu/GoldPage.h"
+#include "support/ProgressTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* header = "MainMenu/achievements page/text-tlo";
+constexpr const char* rewardButton = "MainMenu/achievements page/reward-btn";
+
+class AchievementsList : public ProgressTest {
+protected:
+  void open() {
+    game().press("MainMenu/przyciski/bonus/puchar");
+    game().waitFor(header);
+    settle();
+  }
+};
+
+TEST_F(AchievementsList, ShowsProgressAndPaysARewardOnce) {
+  openMap();
+  hub().RegisterEvent("MonkeySmashEvent", 25);
+  open();
+  EXPECT_FALSE(GoldPage::instance()->isInStage());
+  EXPECT_TRUE(shows("5/5"));
+  EXPECT_TRUE(shows("25/50"));
+  const auto fills = all("MainMenu/achievements page/progress");
+  EXPECT_NEAR(fills.at(1).area.width, fills.at(0).area.width / 2, 1e-6);
+
+  ASSERT_EQ(all(rewardButton).size(), 1U);
+  const ui::Point reward = game().waitFor(":30").area.centre();
+  game().tap(reward);
+  game().tap(reward);
+  EXPECT_EQ(gold(), 30U);
+
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(header));
+  EXPECT_TRUE(GoldPage::instance()->isInStage());
+  open();
+  EXPECT_FALSE(shows(rewardButton));
+  EXPECT_FALSE(shows(":30"));
+  EXPECT_TRUE(shows(":60"));
+}
+
+TEST_F(AchievementsList, TheLastRowScrollsFullyIntoView) {
+  openMap();
+  hub().RegisterEvent("WhirlMonkeyEvent", 10);
+  open();
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    game().drag({100, 700}, {100, 110});
+  }
+  settle();
+  EXPECT_NEAR(game().waitFor("MainMenu/achievements page/achievementCompleted").area.bottom(), 720,
+              1e-6);
+  game().press(rewardButton);
+  EXPECT_EQ(gold(), 200U);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,221 @@
+#include "game/MainMenu/Store/GameProductsPage.h"
+#include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
+#include "game/MlotekPackage/Hammers/HammerBase.h"
+#include "game/MlotekPackage/Inventory.h"
+#include "game/Music/GameMusic.h"
+#include "support/ProgressTest.h"
+
+namespace game {
+namespace {
+
+using runtime::TouchPhase;
+using testing::Contains;
+
+constexpr const char* strikeCard = "MainMenu/upgrades/tlo";
+constexpr const char* infoButton = "MainMenu/upgrades/info";
+constexpr const char* buyButton = "MainMenu/upgrades/buyBtn";
+constexpr const char* equipButton = "MainMenu/upgrades/hammers/equip";
+constexpr const char* hammersTab = "MainMenu/upgrades/storeHammers";
+constexpr const char* strikesTab = "MainMenu/upgrades/storeStrikes";
+
+class Store : public ProgressTest {
+protected:
+  void open() {
+    openMap();
+    game().press(storeButton);
+    game().waitFor(strikeCard);
+    settle();
+  }
+
+  void openHammers() {
+    open();
+    game().press(hammersTab);
+  }
+
+  /// The one that lies on the vertical line at `x`, if any.
+  std::optional<ui::Point> at(double x, const std::string& content) {
+    for (const ui::ScreenItem& item : all(content)) {
+      if (item.area.x < x && x < item.area.right()) {
+        return item.area.centre();
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// The wallet is empty before and after.
+  void buyForExactly(unsigned price, double x) {
+    SCOPED_TRACE(price);
+    const ui::Point button = at(x, std::to_string(price)).value();
+    Gold::instance().AddGold(price - 1);
+    game().tap(button);
+    ASSERT_EQ(gold(), price - 1);
+    Gold::instance().AddGold(1);
+    game().tap(button);
+    ASSERT_EQ(gold(), 0U);
+  }
+
+  /// To the left, over that many frames.
+  void swipe(double distance, int frames) {
+    const double from = distance > 0 ? 1200 : 80;
+    const double start = focusedHammer() == 1 ? std::max(from, 500.0) : from;
+    game().drag({start, 300}, {start - distance, 300}, frames);
+    settle();
+  }
+
+  unsigned focusedHammer() {
+    for (unsigned nr = 1; nr <= 7; ++nr) {
+      const auto card = game().find("MainMenu/upgrades/hammers/" + std::to_string(nr));
+      if (card && std::abs(card->area.centre().x - 640) < 0.01) {
+        return nr;
+      }
+    }
+    return 0;
+  }
+};
+
+TEST_F(Store, SellsEveryStrikeAndLevelAtItsPrice) {
+  open();
+  const Inventory& inventory = *Inventory::instance();
+  const std::vector<std::pair<base::Ref<MlotekAtackBase>, std::vector<unsigned>>> offers{
+      {inventory.standartAtack, {100, 300, 700}},
+      {inventory.forwardAtack, {500, 400, 700, 1200}},
+      {inventory.comboAtack, {1000, 1000, 1600, 2200}},
+      {inventory.centralAtack, {1500, 1300, 1900, 2600}},
+      {inventory.whirlAtack, {2500, 2600, 3600, 4800}}};
+  const auto cards = all(strikeCard);
+  ASSERT_EQ(cards.size(), offers.size());
+  for (std::size_t index = 0; index < offers.size(); ++index) {
+    const auto& [strike, prices] = offers[index];
+    const double x = cards[index].area.centre().x;
+    for (const unsigned price : prices) {
+      EXPECT_EQ(at(x, "Unlock").has_value(), !strike->isAtackEnabled());
+      buyForExactly(price, x);
+    }
+    EXPECT_EQ(strike->Level(), 4U);
+    EXPECT_FALSE(at(x, buyButton));
+    EXPECT_THAT(sounds(), Contains("/music/inne/extra/4.mp3").Times(1));
+    EXPECT_THAT(sounds(), testing::Not(Contains("/music/inne/extra/5.mp3")));
+  }
+  settle();
+  EXPECT_THAT(all("MainMenu/upgrades/level"),
+              testing::AllOf(testing::SizeIs(20),
+                             testing::Each(testing::Field(&ui::ScreenItem::alpha, 1))));
+  EXPECT_TRUE(achievement(20).isComplete());
+}
+
+TEST_F(Store, SellsEveryHammerAtItsPriceAndEquipsOnlyOnRequest) {
+  openHammers();
+  unsigned equipped = 1;
+  int owned = 1;
+  for (const auto& [nr, price] :
+       {std::pair{7U, 500U}, {2, 1000}, {3, 2000}, {4, 3000}, {5, 4000}, {6, 5000}}) {
+    swipe(500, 10);
+    ASSERT_EQ(focusedHammer(), nr);
+    buyForExactly(price, 640);
+    EXPECT_TRUE(Inventory::hammer(nr)->Active());
+    EXPECT_EQ(Inventory::instance()->activeHammer->hammerNumber, equipped);
+    EXPECT_EQ(achievement(21).isComplete(), ++owned >= 6);
+
+    game().tap(at(640, equipButton).value());
+    equipped = nr;
+    EXPECT_EQ(Inventory::instance()->activeHammer->hammerNumber, equipped);
+    EXPECT_FALSE(at(640, equipButton));
+    EXPECT_EQ(all("MainMenu/upgrades/hammers/equipped").size(), 1U);
+  }
+}
+
+TEST_F(Store, TheCarouselTurnsByTheLengthAndSpeedOfASwipe) {
+  struct Case {
+    double distance;
+    int frames;
+    unsigned hammer;
+  };
+  openHammers();
+  for (const Case step : {Case{-500, 30, 1},
+                          {426, 30, 1},
+                          {428, 30, 7},
+                          {855, 30, 3},
+                          {60, 15, 4},
+                          {60, 25, 4},
+                          {60, 5, 4},
+                          {40, 15, 4},
+                          {-60, 15, 3},
+                          {855, 30, 5},
+                          {855, 30, 6}}) {
+    swipe(step.distance, step.frames);
+    EXPECT_EQ(focusedHammer(), step.hammer) << step.distance << " in " << step.frames;
+  }
+  game().press(strikesTab);
+  game().press(hammersTab);
+  EXPECT_EQ(focusedHammer(), 6U);
+}
+
+TEST_F(Store, ASwipeThatBeginsOnABuyButtonScrollsAndDoesNotBuy) {
+  setup.size = {1024, 768};
+  drive::saves::gold(5000);
+  open();
+  const ui::Point from = game().waitFor("500").area.centre();
+  game().drag(from, from - ui::Point{120, 0});
+  const ui::Point moved = game().waitFor("500").area.centre();
+  EXPECT_NEAR(moved.x, from.x - 120, 1e-6);
+  EXPECT_EQ(gold(), 5000U);
+
+  game().drag(moved, moved + ui::Point{6, 6});
+  EXPECT_EQ(gold(), 4500U);
+}
+
+TEST_F(Store, AnnouncesTheToyHammerUntilItsTabIsOpenedAndLowersTheVolume) {
+  open();
+  EXPECT_EQ(GameProductsPage::NewHammersCount(), 1U);
+  EXPECT_EQ(GameMusic::GlobalVolume(), 0.5);
+  game().press(hammersTab);
+  EXPECT_FALSE(shows(strikeCard));
+  EXPECT_EQ(GameProductsPage::NewHammersCount(), 0U);
+  EXPECT_TRUE(runtime::openStore("gameProductsNewItemsCounter").getBool("hammer7Shown"));
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(hammersTab));
+  EXPECT_EQ(GameMusic::GlobalVolume(), 1);
+}
+
+TEST_F(Store, InfoOpensOneWindowAndNoneAfterTheStoreHasClosed) {
+  open();
+  const std::string text = Inventory::instance()->standartAtack->UpgradeInfo();
+  const ui::Point info = all(infoButton).front().area.centre();
+  const auto tapWithinAFrame = [&] {
+    game().touch(TouchPhase::Began, 0, info);
+    game().touch(TouchPhase::Ended, 0, info);
+  };
+  tapWithinAFrame();
+  tapWithinAFrame();
+  settle();
+  EXPECT_EQ(all(text).size(), 1U);
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(text));
+
+  tapWithinAFrame();
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(text));
+  EXPECT_FALSE(shows(strikeCard));
+}
+
+TEST_F(Store, CanBeReopenedWhileItIsClosingAndLeavesNothingBehind) {
+  open();
+  const std::size_t pictures = game().items().size();
+  const std::size_t nodes = ui::Node::liveCount();
+  Menu::Instance()->GamePoductsPageOff();
+  Menu::Instance()->GamePoductsPageOn();
+  settle();
+  EXPECT_EQ(game().items().size(), pictures);
+  EXPECT_EQ(ui::Node::liveCount(), nodes);
+  EXPECT_EQ(GameMusic::GlobalVolume(), 0.5);
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(strikeCard));
+  EXPECT_TRUE(shows(storeButton));
+}
+
+} // namespace
+} // namespace game
