@@ -1,7 +1,7 @@
-#include "game/Achievments/GoogleAchievementsController.h"
+#include "drive/Bot.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
-#include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/MlotekPackage/Inventory.h"
+#include "game/QuorvexAndroid.h"
 #include "support/ProgressTest.h"
 
 namespace game {
@@ -118,6 +118,20 @@ TEST_F(Achievements, StatisticsRaiseThemFromTheSecondRefreshOn) {
   EXPECT_EQ(runtime::openStore("WorldStatistics0").getUnsigned("monkeySmashed"), 3U);
 }
 
+TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
+  drive::saves::everythingBought();
+  drive::saves::allLevelsOpen();
+  openMap();
+  play(9);
+  drive::Bot(game()).play(30000);
+  game().game().EndLevel();
+  // Monkeys, stars, helmets, gorillas, coins, the forward wave and the whirl.
+  for (const int id : {5, 8, 11, 15, 17, 22, 23}) {
+    EXPECT_GT(stored(id), 0U) << id;
+    EXPECT_EQ(stored(id), achievement(id).Value()) << id;
+  }
+}
+
 TEST_F(Achievements, TheWorldIsCompleteWithAStarAtEveryTimeOfItsLastLevel) {
   game();
   const WorldStatistics& world = *hub().getWorldStatistics(0);
@@ -138,6 +152,7 @@ TEST_F(Achievements, OneBannerShowsAtATimeAndOutlastsAPageSwitch) {
   const auto banner = game().waitFor("MainMenu/achievements page/achievementNotification");
   EXPECT_NEAR(banner.area.y, 0, 1e-6);
   EXPECT_NEAR(banner.area.centre().x, 640, 1e-6);
+  EXPECT_NEAR(banner.area.height, 0.15 * 720, 1e-6);
   EXPECT_TRUE(shows("Good Player"));
 
   game().frames(300);

@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr double textLeft = 40;
+constexpr double titleTop = 7;
+constexpr double descriptionTop = 23;
 constexpr double minStageShare = 0.15;
 constexpr double slideTime = 1;
 constexpr double slideOutDelay = 5;
@@ -45,13 +47,14 @@ void AchievementNotification::layOut() {
   addChild(_background);
   const double textWidth = _background->width() - textLeft;
 
-  const auto title = addNew<SmTextField>(textWidth, 116, 14);
-  title->setPosition(textLeft, 7);
+  // A box that hung over the picture would count in the banner's height, and keep it small.
+  const auto title = addNew<SmTextField>(textWidth, _background->height() - titleTop, 14);
+  title->setPosition(textLeft, titleTop);
   title->setTextStroke(10);
   title->setText(_title);
 
   const auto description = addNew<SmTextField>(textWidth, 30, 16);
-  description->setPosition(textLeft, 23);
+  description->setPosition(textLeft, descriptionTop);
   description->setTextStroke(5);
   description->setColor(SmTextField::White);
   description->setText(_description);

@@ -1,7 +1,9 @@
 #include "game/MainMenu/Store/GameProductsPage.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
+#include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/MlotekPackage/Inventory.h"
+#include "game/MlotekPackage/Mlotek.h"
 #include "game/Music/GameMusic.h"
 #include "support/ProgressTest.h"
 
@@ -56,8 +58,7 @@ protected:
 
   /// To the left, over that many frames.
   void swipe(double distance, int frames) {
-    const double from = distance > 0 ? 1200 : 80;
-    const double start = focusedHammer() == 1 ? std::max(from, 500.0) : from;
+    const double start = distance > 0 ? 900 : 640;
     game().drag({start, 300}, {start - distance, 300}, frames);
     settle();
   }
@@ -101,6 +102,16 @@ TEST_F(Store, SellsEveryStrikeAndLevelAtItsPrice) {
               testing::AllOf(testing::SizeIs(20),
                              testing::Each(testing::Field(&ui::ScreenItem::alpha, 1))));
   EXPECT_TRUE(achievement(20).isComplete());
+
+  game().back();
+  settle();
+  play();
+  for (const auto& [strike, prices] : offers) {
+    ASSERT_TRUE(game().runUntil(
+        [] { return !Inventory::isSomeBtnTriggered() && HitFactory::liveCount() == 0; }));
+    game().tap(strike->stageBounds().centre());
+    EXPECT_TRUE(game().runUntil([] { return HitFactory::liveCount() > 0; }, 100)) << prices.front();
+  }
 }
 
 TEST_F(Store, SellsEveryHammerAtItsPriceAndEquipsOnlyOnRequest) {
@@ -121,7 +132,14 @@ TEST_F(Store, SellsEveryHammerAtItsPriceAndEquipsOnlyOnRequest) {
     EXPECT_EQ(Inventory::instance()->activeHammer->hammerNumber, equipped);
     EXPECT_FALSE(at(640, equipButton));
     EXPECT_EQ(all("MainMenu/upgrades/hammers/equipped").size(), 1U);
+    EXPECT_TRUE(game().runUntil(
+        [&] { return Mlotek::instance()->activeHammer->hammerNumber == equipped; }));
   }
+
+  game().back();
+  settle();
+  play();
+  EXPECT_EQ(Mlotek::instance()->activeHammer, Inventory::hammer(6));
 }
 
 TEST_F(Store, TheCarouselTurnsByTheLengthAndSpeedOfASwipe) {
