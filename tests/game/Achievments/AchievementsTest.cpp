@@ -123,7 +123,17 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   drive::saves::allLevelsOpen();
   openMap();
   play(9);
-  drive::Bot(game()).play(30000);
+  drive::Bot bot(game());
+  // Left to itself, the bot seldom needs the forward wave.
+  MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
+  for (int frame = 0; frame < 3000 && achievement(22).Value() == 0; ++frame) {
+    if (forward.enabled()) {
+      forward.atak();
+    }
+    bot.think();
+    game().frames(1);
+  }
+  bot.play(30000);
   game().game().EndLevel();
   // Monkeys, stars, helmets, gorillas, coins, the forward wave and the whirl.
   for (const int id : {5, 8, 11, 15, 17, 22, 23}) {

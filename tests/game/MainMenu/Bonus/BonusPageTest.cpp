@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr const char* moreToGet = "Get all stars to unlock all tiles!";
+/// An achievement's banner would cover the top row of tiles for this long.
+constexpr int bannerFrames = 300;
 
 class Bonus : public ProgressTest {
 protected:
@@ -68,6 +70,7 @@ TEST_F(Bonus, StarsRevealTilesInOrderAndTheBadgeCountsTheNewOnes) {
   for (const Visit visit : {Visit{6, 0, 0}, {7, 1, 2}, {8, 1, 3}, {70, 62, 65}, {141, 71, 136}}) {
     SCOPED_TRACE(visit.stars);
     reachStars(visit.stars);
+    game().frames(bannerFrames);
     EXPECT_EQ(BonusPage::Instance().UnShownTiles(0), visit.badge);
     open();
     std::vector<int> files(static_cast<std::size_t>(visit.tiles));
