@@ -66,7 +66,7 @@ ENTRIES = {
     "credits page/credits": Entry((256, 192), 2, "atf", 0.3),
     "coin page/coin-page": Entry((290, 84)),
     "allBananasSaved": Entry((75, 75)),
-    "warning": Entry((56, 56)),
+    "warning": Entry((56, 56), screen_share=0.075),
     "adds/countInfo": Entry((50, 50)),
     "adds/star": Entry((44, 44)),
     "adds/light": Entry((128, 128)),
@@ -106,7 +106,7 @@ ENTRIES = {
     "achievements page/reward-btn": Entry((130, 30), 1),
     "achievements page/text-tlo": Entry((1280, 96), 1.5, "jpg", 0.13),
     "achievements page/text": Entry((560, 92), 1.5, screen_share=0.125),
-    "achievements page/achievementNotification": Entry((380, 56), 3),
+    "achievements page/achievementNotification": Entry((380, 56)),
     # The store
     "upgrades/storeBackground": Entry((1280, 720), 1.25, "jpg"),
     **_each("upgrades", ("strikes", "hammers"), Entry((250, 72))),

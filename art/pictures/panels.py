@@ -2,7 +2,7 @@
 import random
 
 from art.pictures import motifs, scenery
-from art.pictures.buttons import rosette
+from art.pictures.buttons import TICK, rosette
 from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import bunch, coin, sprig, star_outline, trophy, vine
@@ -180,7 +180,10 @@ def bake():
         hollow(box(1.2, 1.2, 159.6, 17, 8), Tone("#3a1c0c", "#2c1408", "#1a0a04"), 2),
     )
     _progress_pieces()
-    save("achievements page/reward-btn", lozenge(2, 2, 126, 26, ORANGE, 1.8))
+    save(
+        "achievements page/reward-btn",
+        lozenge(2, 2, 126, 26, ORANGE, 1.8) + at(111, 15, TICK, 0.26),
+    )
     save("achievements page/text-tlo", _header())
     save(
         "achievements page/text",

@@ -153,6 +153,7 @@ def bake():
             _WORLD / f"points/{points}.png",
             words(str(points), 64, 32, 62, tone, 122, bounce=3),
             (128, 64),
+            (192, 96),
         )
 
     _square(DEVICE / "MainMenu/spels/ice-tex.png", _ice_pattern(), 256)

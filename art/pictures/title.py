@@ -48,9 +48,9 @@ def _start_page():
         + at(1960, 1000, scenery.palm(lean=14, line=0.5), 7.6, flip=True)
     )
     picture += (
-        figure("thief/parachute", 1170, 360, 19, True, 9)
-        + speed_lines(730, 225, 150, 26, -12)
-        + figure("thief/rocket", 840, 200, 17, turn=-12)
+        figure("thief/parachute", 1210, 410, 18, True, 9)
+        + speed_lines(900, 190, 110, 26, -12)
+        + figure("thief/rocket", 1000, 165, 16, turn=-12)
     )
     picture += (
         standing("gorilla/roar", 420, 800, 25)
