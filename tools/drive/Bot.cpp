@@ -3,7 +3,6 @@
 #include "drive/Driver.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Malpa.h"
-#include "game/Main.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/MlotekPackage/Mlotek.h"
@@ -32,17 +31,30 @@ constexpr const char* whirlButton = "MainMenu/strike_btns/twirl/twirl";
 
 // What a player learns about the game, in world units and frames.
 constexpr double hammerReach = 140;
-constexpr double smashMargin = 35;
-constexpr double ringReach = 90;
 constexpr double stealingDistance = 80;
 constexpr double highestTarget = 120;
-constexpr double centralRadius = 180;
-constexpr int jumpFrames = 55;
-constexpr double whirlRadius = 300;
+constexpr int jumpFrames = 50;
+/// How far beyond the hammer's head a strike still smashes, and still throws.
+constexpr double smashMargin = 55;
+constexpr double ringReach = 80;
+/// Holding the standard strike for longer gains less than it costs.
+constexpr int freeChargeFrames = 4;
+/// With a second enemy this close there is no time to wait for a smash.
+constexpr double company = 460;
+
+// When each of the other strikes pays.
+constexpr double centralRadius = 200;
 constexpr double comboRadius = 230;
+constexpr double whirlRadius = 280;
+constexpr double crowdRadius = 440;
+constexpr int crowdSize = 3;
 constexpr double waveRangePerLevel = 230;
-/// Holding the standard strike for longer slows its return to rest.
-constexpr int freeChargeFrames = 10;
+
+// Urgency, as the frames that an attacker would need to reach the bananas.
+constexpr double nearCarrierTime = -10;
+constexpr double carrierTime = 15;
+constexpr double leaverTime = 160;
+constexpr double gorillaHeadStart = 15;
 
 int swingFrames() {
   return base::toInt(game::Mlotek::instance()->AnimMlotAtackFrontTime() * runtime::framesPerSecond);
@@ -60,25 +72,11 @@ Vec2 Bot::Target::in(double frames) const {
   return position + velocity * frames;
 }
 
-void Bot::play(int maxFrames) {
-  if (_driver.phase() == Phase::None) {
-    throw Refusal("there is no level to play");
-  }
-  const int start = _driver.frame();
-  while (_driver.phase() != Phase::Ended && _driver.frame() - start < maxFrames &&
-         !_driver.exited()) {
-    if (_driver.phase() < Phase::Playing || game::Main::Paused()) {
-      _driver.startLevel();
-    }
-    if (_driver.phase() == Phase::Playing) {
-      think();
-    }
-    _driver.frames(1);
-  }
-  releaseCharge();
-}
-
 void Bot::think() {
+  if (_driver.phase() != Phase::Playing) {
+    releaseCharge();
+    return;
+  }
   watch();
   if (_swing && --_swing->framesToImpact < 0) {
     _swing.reset();
@@ -125,12 +123,17 @@ const Bot::Target* Bot::mostUrgent() const {
     const double distance = glm::length(target.in(swingFrames()));
     const bool inReach = distance < hammerReach + ringReach;
     if (target.carriesBananas) {
-      return inReach ? -1000.0 : hasWave ? 60 : 1e6 + distance;
+      // Only a smash stops a gorilla, and the wave smashes nothing at a distance.
+      if (target.gorilla ? distance < hammerReach + game::Mlotek::SmashDistance() : inReach) {
+        return nearCarrierTime;
+      }
+      return hasWave && !target.gorilla ? carrierTime : 1e6 + distance;
     }
     if (!target.attacking) {
-      return inReach ? 80 : 1e7 + distance;
+      return inReach ? leaverTime : 1e7 + distance;
     }
-    return (distance - stealingDistance) / std::max(glm::length(target.velocity), 1.0);
+    return (distance - stealingDistance) / std::max(glm::length(target.velocity), 1.0) -
+           (target.gorilla ? gorillaHeadStart : 0);
   };
   const auto first = std::ranges::min_element(_targets, {}, timeLeft);
   return first == _targets.end() ? nullptr : &*first;
@@ -154,11 +157,13 @@ bool Bot::trySpecialStrike(const Target& target) {
     return true;
   };
 
-  const bool crowd = countWithin(whirlRadius + hammerReach, {}, windUp) >= 3;
-  const bool escaping = target.carriesBananas && distance > hammerReach + ringReach &&
+  const bool worthAWhirl = target.gorilla || countWithin(crowdRadius, {}, windUp) >= crowdSize;
+  const bool escaping = target.carriesBananas && !target.gorilla &&
+                        distance > hammerReach + ringReach &&
                         distance < waveRangePerLevel * inventory.forwardAtack->Level();
   return (escaping && strike(inventory.forwardAtack, forwardButton, windUp)) ||
-         (crowd && distance < whirlRadius && strike(inventory.whirlAtack, whirlButton, windUp)) ||
+         (worthAWhirl && distance < whirlRadius &&
+          strike(inventory.whirlAtack, whirlButton, windUp)) ||
          (countWithin(comboRadius, {}, windUp) >= 2 &&
           strike(inventory.comboAtack, comboButton, windUp)) ||
          (countWithin(centralRadius, {}, jumpFrames) >= 2 &&
@@ -169,9 +174,13 @@ void Bot::workStandardStrike(const Target& target) {
   const int swing = swingFrames();
   // Close enough for a smash if there is time to wait for one, else as soon as the ring reaches it.
   const bool hurry = !target.gorilla && (target.carriesBananas || !target.attacking ||
-                                         countWithin(3 * hammerReach, {}, swing) > 1);
+                                         countWithin(company, {}, swing) > 1);
   const double range = hammerReach + (hurry ? ringReach : smashMargin);
-  const auto inRangeAfter = [&](int frames) { return glm::length(target.in(frames)) < range; };
+  const double nearest = target.gorilla ? hammerReach - game::Mlotek::SmashDistance() : 0;
+  const auto inRangeAfter = [&](int frames) {
+    const double distance = glm::length(target.in(frames));
+    return distance >= nearest && distance < range;
+  };
 
   if (!_charging && (inRangeAfter(swing) || inRangeAfter(swing + freeChargeFrames))) {
     if (const auto button = buttonAt(standardButton)) {
@@ -208,9 +217,9 @@ void Bot::turnTo(const Vec2& point) {
   if (std::abs(turn) < 0.5) {
     return;
   }
-  const auto& screen = runtime::Application::instance();
-  const ui::Point from(0.6 * screen.screenWidth(), 0.5 * screen.screenHeight());
-  const double longest = 0.3 * screen.screenWidth();
+  const ui::Rect screen = _driver.screen();
+  const ui::Point from(0.6 * screen.width, 0.5 * screen.height);
+  const double longest = 0.3 * screen.width;
   const ui::Point to(from.x + std::clamp(turn / dragDegreesPerPixel(), -longest, longest), from.y);
   _driver.touch(TouchPhase::Began, cameraFinger, from);
   _driver.touch(TouchPhase::Moved, cameraFinger, to);

@@ -18,9 +18,7 @@ class Bot {
 public:
   explicit Bot(Driver& driver) : _driver(driver) {}
 
-  /// Until the end menu is up, for at most `maxFrames`. A start menu or a hint is tapped through.
-  void play(int maxFrames);
-  /// Decides and posts the touches for the next frame of a level that is being played.
+  /// Decides and posts the touches for the next frame.
   void think();
 
 private:

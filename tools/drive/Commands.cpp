@@ -1,6 +1,5 @@
 #include "drive/Commands.h"
 
-#include "drive/Bot.h"
 #include "drive/Driver.h"
 #include "drive/Reports.h"
 
@@ -101,7 +100,7 @@ void level(Driver& driver, Arguments& arguments) {
 }
 
 json autoplay(Driver& driver, Arguments& arguments) {
-  Bot(driver).play(arguments.count());
+  driver.autoplay(arguments.count());
   return stateReport(driver);
 }
 

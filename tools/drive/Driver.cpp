@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/Bot.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MainMenu/Level/levelPage.h"
@@ -86,17 +87,24 @@ void Driver::tap(ui::Point position) {
 
 void Driver::press(const std::string& content) {
   std::optional<ui::ScreenItem> before;
-  const bool atRest = runUntil([&] {
+  const bool ready = runUntil([&] {
     const auto now = find(content);
     const bool same = now && before && now->area == before->area && now->alpha == before->alpha;
     before = now;
-    return same;
+    return same && !isCovered(content);
   });
-  if (!atRest) {
-    throw Refusal(content + (before ? " keeps moving" : " is not on the screen"));
+  if (!ready) {
+    throw Refusal(content + (before ? " is covered or keeps moving" : " is not on the screen"));
   }
-  const ui::Rect screen = game::Main::uiView->screen();
-  tap(before->area.intersected(screen).centre());
+  tap(before->area.intersected(screen()).centre());
+}
+
+bool Driver::isCovered(const std::string& content) const {
+  const auto all = items();
+  const ui::Rect inner = screen().grown(-1);
+  return std::find_if(all.rbegin(), all.rend(), [&](const ui::ScreenItem& item) {
+           return item.content == content || item.area.contains(inner);
+         })->content != content;
 }
 
 void Driver::drag(ui::Point from, ui::Point to, int steps) {
@@ -135,9 +143,7 @@ void Driver::level(int nr, game::TimeOfDay pora) {
   if (nr < 0 || nr >= game::Main::Poziomy().front().length()) {
     throw Refusal("there is no level " + std::to_string(nr));
   }
-  if (phase() != Phase::None) {
-    _game->world->EndLevel();
-  }
+  _bot = nullptr;
   _game->Level(0, nr, pora);
 }
 
@@ -156,6 +162,28 @@ void Driver::startLevel() {
       runUntil([&] { return !find(button); }, 10);
     }
   }
+}
+
+void Driver::autoplay(int maxFrames) {
+  if (phase() == Phase::None) {
+    throw Refusal("there is no level to play");
+  }
+  if (!_bot || phase() < Phase::Playing) {
+    _bot = std::make_unique<Bot>(*this);
+  }
+  const int start = _frame;
+  while (phase() != Phase::Ended && _frame - start < maxFrames && !exited()) {
+    if (phase() < Phase::Playing || game::Main::Paused()) {
+      startLevel();
+    }
+    _bot->think();
+    frames(1);
+  }
+}
+
+ui::Rect Driver::screen() const {
+  return {0, 0, static_cast<double>(application().screenWidth()),
+          static_cast<double>(application().screenHeight())};
 }
 
 std::vector<ui::ScreenItem> Driver::items() const {

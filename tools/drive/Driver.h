@@ -20,6 +20,8 @@ class Screen;
 
 namespace drive {
 
+class Bot;
+
 /// The driver cannot do what it was asked; the game itself is fine.
 class Refusal : public base::Error {
 public:
@@ -78,7 +80,7 @@ public:
   void touch(runtime::TouchPhase phase, int id, ui::Point position);
   /// Down, a frame, up, a frame.
   void tap(ui::Point position);
-  /// Waits until the picture or text is at rest, and taps the topmost one.
+  /// Waits until the picture or text is at rest and uncovered, and taps the topmost one.
   void press(const std::string& content);
   /// One finger, over `steps` frames.
   void drag(ui::Point from, ui::Point to, int steps = 10);
@@ -92,8 +94,12 @@ public:
   void level(int nr, game::TimeOfDay pora);
   /// Taps through the start menu, and through any hints behind it.
   void startLevel();
+  /// Has the bot play until the end menu is up, for at most `maxFrames`. A later call goes on from
+  /// there.
+  void autoplay(int maxFrames);
 
   // What the player sees.
+  ui::Rect screen() const;
   std::vector<ui::ScreenItem> items() const;
   /// The topmost picture of that logical name, or text that reads exactly so.
   std::optional<ui::ScreenItem> find(const std::string& content) const;
@@ -103,8 +109,12 @@ public:
   std::vector<Enemy> enemies() const;
 
 private:
+  /// Whether something that fills the screen lies over it. It must be on the screen.
+  bool isCovered(const std::string& content) const;
+
   std::unique_ptr<gpu::Screen> _screen;
   std::unique_ptr<game::QuorvexAndroid> _game;
+  std::unique_ptr<Bot> _bot;
   int _frame = 0;
 };
 
