@@ -1,27 +1,12 @@
 #include "runtime/Scratch.h"
-
-#include <cstdio>
+#include "support/XServer.h"
 
 namespace runtime {
 namespace {
 
-/// The real window, on an X server of the test's own.
-class RealWindow : public testing::Test, public base::Object {
-protected:
-  void SetUp() override {
-    // The server ends with its last client, and in any case within a minute.
-    _server = popen("exec timeout 60 Xvfb -displayfd 1 -screen 0 640x480x24 -terminate", "r");
-    int display = 0;
-    ASSERT_EQ(std::fscanf(_server, "%d", &display), 1);
-    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-
+struct RealWindow : testing::Test, base::Object {
+  XServer server{640, 480};
   Application& app = Application::instance();
-
-private:
-  std::FILE* _server = nullptr;
 };
 
 TEST_F(RealWindow, TakesAClickTheWheelAndEscape) {

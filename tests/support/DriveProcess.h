@@ -29,13 +29,16 @@ public:
     return answer;
   }
 
-  /// Whether a picture of that name, or exactly that text, is on the screen.
-  bool shows(const std::string& content) {
+  /// The topmost picture of that name, or exactly that text; null when it is not on the screen.
+  nlohmann::json find(const std::string& content) {
     const nlohmann::json items = (*this)("ui")["items"];
-    return std::ranges::any_of(items, [&](const nlohmann::json& item) {
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const nlohmann::json& item) {
       return item.value("picture", item.value("text", "")) == content;
     });
+    return found == items.rend() ? nlohmann::json() : *found;
   }
+
+  bool shows(const std::string& content) { return !find(content).is_null(); }
 
 private:
   static std::vector<std::string> command(const std::filesystem::path& saves,
