@@ -71,7 +71,7 @@ TEST_F(PopUpTest, TheBackKeyGoesToTheNewestWindowAloneAndNotUnderTheLoadingOverl
   newer->BackBtnEnabled = true;
   Menu::Instance()->loadingInfo->show();
   back();
-  game().press(yes);
+  game().tap(game().waitFor(yes).area.centre());
   EXPECT_TRUE(newer->onStage() && older->onStage());
 
   Menu::Instance()->loadingInfo->hide();
