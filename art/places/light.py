@@ -16,9 +16,13 @@ _SUNSHINE = np.float32([0.52, 0.42, 0.19])
 _MOON_SHADE = np.float32([0.21, 0.31, 0.70])
 _MOONSHINE = np.float32([0.15, 0.21, 0.34])
 # The pool of light in which the heroine stands at night.
-_SPOTLIGHT = np.float32([0.84, 0.68, 0.26])
+_SPOTLIGHT = np.float32([0.9, 0.76, 0.36])
+
+# Light that lamps add whatever the ground's colour, so that their pools are warm on grass too.
+_GLARE = np.float32([0.13, 0.04, 0.05])
 
 _REACH = 3400
+_ROOF = 850
 _SHADOW_SAMPLES = 1024
 
 
@@ -71,6 +75,8 @@ class Lighting:
     def __init__(self, place, props):
         self._place, self._lamps = place, props.lamps
         still = props.faces[props.spinner[props.faces[:, 0]] < 0]
+        # A cave's roof would shut out all the light.
+        still = still[props.points[still, 1].max(1) < _ROOF]
         probes = _probes(props)
         with gl.shadow_caster(props.points, still, _REACH, 2560) as lit:
             self._sun = _ground_share(lit, _cone(SUN, 0.05, 5), place, _SHADOW_SAMPLES, 1.0)
@@ -83,6 +89,9 @@ class Lighting:
 
         facing = np.clip((props.normals @ SUN + 0.2) / 1.1, 0, 1)
         ambient = (0.25 + 0.75 * sky) * (0.48 + 0.1 * props.normals[:, 1])
+        # A fill light from the centre keeps props readable against the sun.
+        fill = np.maximum(0, (unit(props.points * (-1, 0, -1)) * props.normals).sum(1))
+        ambient += 0.14 * fill * (1 - 0.6 * facing)
         self.props = ambient + 0.5 * facing * (0.2 + 0.8 * sun)
         # A spinning prop shows every side to the sun in turn.
         self.props[props.spinner >= 0] = 0.55 + 0.25 * np.abs(props.axial[props.spinner >= 0])
@@ -136,10 +145,10 @@ class Lighting:
         light = self._lit_by(_MOON_SHADE, _MOONSHINE)
         # Fog darkens the distance anyway; the cave has none and needs its darkness painted.
         if self._place.settings.cave:
-            light *= 1.25 * self._gloom(ground.radius)[..., None]
+            light *= 0.95 * self._gloom(ground.radius)[..., None]
         else:
-            light *= 1 + 0.45 * smoothstep(500, 1200, ground.radius)[..., None]
-        pools = self._lamplight_on_ground()
+            light *= 1.08 + 0.55 * smoothstep(450, 1200, ground.radius)[..., None]
+        pools = self._lamplight_on_ground() * (0.62 if self._place.settings.cave else 1)
         pools += _SPOTLIGHT * np.exp(-((ground.radius / 450) ** 2))[..., None]
         pools *= ((0.5 + 0.5 * self._sky) * (0.6 + 0.4 * self._facing))[..., None]
         # Lamplight drowns the moon's, and so keeps its own colour.
@@ -149,4 +158,4 @@ class Lighting:
         light += np.maximum(0, 1.1 - light) * ground.glow[..., None]
         grey = ground.colour.mean(-1, keepdims=True)
         faded = ground.colour + (grey - ground.colour) * 0.22 * (1 - ground.glow[..., None])
-        return _exposed(faded * light + pools * 0.05 + _MOON_SHADE * 0.09 * light[..., 2:])
+        return _exposed(faded * light + pools**2 * _GLARE + _MOON_SHADE * 0.09 * light[..., 2:])

@@ -18,8 +18,8 @@ AHEAD, RIGHT, BEHIND, LEFT = 247.5, 157.5, 67.5, 337.5
 _PLOT_DISTANCE = 1350
 
 # Enemies wade through anything lower than this, and pass under anything higher than that.
-_ANKLE, _HEADROOM = 34, 150
-_ENEMY_RADIUS = 22
+_ANKLE, _HEADROOM = 34, 120
+_ENEMY_RADIUS = 14
 
 
 @dataclass(frozen=True)
@@ -46,9 +46,17 @@ def polar(bearing, distance):
     return np.stack([np.cos(angle) * distance, np.sin(angle) * distance], -1)
 
 
+def _reach(points):
+    return np.hypot(points[:, 0], points[:, 2]).max()
+
+
 def _footprint(points):
-    low = points[points[:, 1] < _HEADROOM]
-    return np.hypot(low[:, 0], low[:, 2]).max()
+    return _reach(points[points[:, 1] < _HEADROOM])
+
+
+def _elbow_room(points):
+    """Crowns may overlap a little."""
+    return max(_footprint(points), _reach(points) * 0.55)
 
 
 class Place:
@@ -77,7 +85,7 @@ class Place:
         for bearing in self.routes.busiest_bearings(count):
             swing = self.rng.normal(size=6) * (0, 16, 2, 2, 3, 3)
             trails.append(self.course(*zip(bearing + swing, np.linspace(0, 2750, 6))))
-        return self.ground.line(trails, half_width) + self.ground.noise(150) * 14
+        return self.ground.line(trails, half_width) + self.ground.noise(150) * 8
 
     def traffic(self, half_width):
         """The region that any enemy crosses."""
@@ -100,27 +108,26 @@ class Place:
         shape = shape.turned(turn - 90 - 90 * round(bearing / 90))
         points = shape.points
         radius = _footprint(points)
-        reach = np.hypot(points[:, 0], points[:, 2]).max()
+        reach = _reach(points)
         nearest = self._orbit + 60 + reach
         wish = polar(bearing, max(nearest, distance or _PLOT_DISTANCE - 200))
-        offsets = np.mgrid[-700:701:25, -700:701:25].reshape(2, -1).T
+        offsets = np.mgrid[-1000:1001:25, -1000:1001:25].reshape(2, -1).T
         spots = wish + offsets
-        blocked = np.maximum(0, radius * 0.92 + _ENEMY_RADIUS - self.routes.clearance(spots))
+        blocked = np.maximum(0, radius + _ENEMY_RADIUS - self.routes.clearance(spots))
         crowded = np.maximum(0, radius * 0.8 - self._room(spots))
-        cost = np.hypot(*offsets.T) + 12 * blocked + 12 * crowded
-        cost += 1e4 * ((np.hypot(*spots.T) < nearest) | (np.abs(spots).max(1) > 2400 - radius / 2))
+        cost = np.hypot(*offsets.T) + 100 * blocked + 12 * crowded
+        cost += 1e5 * ((np.hypot(*spots.T) < nearest) | (np.abs(spots).max(1) > 2400 - radius / 2))
         spot = spots[cost.argmin()]
+        if self.routes.clearance(spot) < radius:
+            raise ValueError(f"level {self.number}: the paths leave no room near bearing {bearing}")
 
         ground = self.ground
         level = smoothstep(radius + 300, radius + 40, ground.disc(spot, 0))
         level *= smoothstep(self._orbit - 200, self._orbit + 100, ground.radius)
         ground.height += (ground.sample(ground.height, *spot) - ground.height) * level
-        self.put(shape, spot, radius)
-        self.subject = self.subject or (
-            spot,
-            max(reach * 2, points[:, 1].max()),
-            points[:, 1].max(),
-        )
+        self.put(shape, spot, _elbow_room(points))
+        height = points[:, 1].max()
+        self.subject = self.subject or (spot, max(reach * 2, height), height)
         return spot
 
     def put(self, shape, spot, radius=0):
@@ -155,7 +162,7 @@ class Place:
                 continue
             inward = np.degrees(np.arctan2(*-spot))
             turn = inward + self.rng.uniform(-25, 25) if facing else self.rng.uniform(0, 360)
-            self.put(variants[variant].scaled(scale).turned(turn), spot, _footprint(points))
+            self.put(variants[variant].scaled(scale).turned(turn), spot, _elbow_room(points))
             planted.append(spot)
             if len(planted) == count:
                 break
@@ -163,12 +170,14 @@ class Place:
     def border(self, make, count, size=(1, 1.5)):
         """Lines the foot of the sky with props, behind the places where enemies appear."""
         for bearing in (np.arange(count) + self.rng.random(count) * 0.7) * 360 / count:
-            spot = polar(bearing, 1)
-            spot *= min(self.rng.uniform(2260, 2370) / np.abs(spot).max(), 2750)
-            shape = make(self.rng).scaled(self.rng.uniform(*size))
-            clear = self.routes.clearance(spot) > _footprint(shape.points) * 0.5
-            if clear and self.ground.sample(self.ground.liquid, *spot) < 0.5:
-                self.put(shape.turned(self.rng.uniform(0, 360)), spot, 60)
+            way, shape = polar(bearing, 1), make(self.rng).scaled(self.rng.uniform(*size))
+            # Where a path comes near, the prop steps back and then shrinks.
+            for edge, scale in ((self.rng.uniform(2250, 2340), 1), (2410, 1), (2420, 0.7)):
+                spot = way * min(edge / np.abs(way).max(), edge * 1.3)
+                clear = self.routes.clearance(spot) > _footprint(shape.points) * scale
+                if clear and self.ground.sample(self.ground.liquid, *spot) < 0.5:
+                    self.put(shape.scaled(scale).turned(self.rng.uniform(0, 360)), spot, 60)
+                    break
 
     def _room(self, spots):
         """How far (x, z) spots are from the nearest prop's edge."""
@@ -177,17 +186,17 @@ class Place:
 
     def _fits(self, points, spot, clearance):
         top, radius = points[:, 1].max(), _footprint(points)
-        if top > _ANKLE and clearance < radius * 0.8 + _ENEMY_RADIUS:
+        if top > _ANKLE and clearance < radius + _ENEMY_RADIUS:
             return False
-        if self._room(spot)[0] < radius * 0.6:
+        if self._room(spot)[0] < _elbow_room(points) * 0.7:
             return False
         distance = np.hypot(*spot)
-        if distance - np.hypot(points[:, 0], points[:, 2]).max() < self._orbit + 30:
+        if distance - _reach(points) < self._orbit + 30:
             return top < self._sight_line(spot, distance)
         return not self._hides_subject(spot, distance, top)
 
     def _hides_subject(self, spot, distance, top):
-        if self.subject is None or top < 110:
+        if self.subject is None or top < 65:
             return False
         centre, size, _ = self.subject
         away = np.hypot(*centre)

@@ -9,7 +9,7 @@ from art.places.camera import AFTERNOON, DAY, NIGHT, Camera
 from art.places.recipes import scenery_of
 
 # Time of day, pan and tilt of the small views under the start pose.
-_POSES = [(AFTERNOON, 170, 7), (NIGHT, 45, 15), (DAY, 290, 8), (DAY, 45, 80)]
+_POSES = [(NIGHT, 45, 15), (AFTERNOON, 135, 9), (DAY, 225, 12), (DAY, 315, 9)]
 
 
 def preview(number):

@@ -192,3 +192,8 @@ def lava(canvas, distance, shore="2a1c20 452a28"):
 
 def union(*regions):
     return reduce(np.minimum, regions)
+
+
+def kerb(canvas, radius, colours, mortar, size=34):
+    """A ring of loose cobbles round the centre."""
+    paving(canvas, np.abs(canvas.radius - radius) - size * 0.55, colours, mortar, size, 0.08)

@@ -24,7 +24,8 @@ class Swatch:
     """`colours` run from tone 0 to tone 1: blended, or as so many hard `stripes`.
 
     `courses` cuts the pattern into planks or rows with a `joint` that dark between them. A swatch
-    that has a `glow` is never fogged and lights the ground that far around it at night.
+    that has a `glow` is never fogged and lights the ground that far around it at night; a glow of
+    1 is for the lesser parts of a lamp.
     """
 
     colours: str

@@ -27,9 +27,8 @@ def tower(rng, radius, height, roofed=True):
     shape += buildings.window(26, sw.STONE).at(0, height * 0.66, radius - 5)
     if not roofed:
         return shape + buildings.battlements(radius * 1.2, _WALL).at(y=height)
-    top = buildings.spire(radius * 1.4, radius * 2.1, sw.BLUE_TILES) + things.flag(height=60).at(
-        y=radius * 1.9
-    )
+    top = buildings.spire(radius * 1.4, radius * 2.1, sw.BLUE_TILES)
+    top += things.flag(height=60).at(y=radius * 1.9)
     return shape + top.at(y=height - 4)
 
 

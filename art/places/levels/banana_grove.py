@@ -2,12 +2,14 @@
 
 from functools import partial
 
+import numpy as np
+
 from art.places import surfaces
 from art.places import swatches as sw
 from art.places.place import AHEAD, BEHIND, LEFT, RIGHT, Settings
 from art.places.props import buildings, dressing, plants, rocks, things
 from art.places.props.dressing import VERGE
-from art.places.shapes import beam, box, curve, join, lathe, tube
+from art.places.shapes import ball, beam, box, curve, join, lathe, loft, tube
 
 SETTINGS = Settings(
     sky=1,
@@ -53,21 +55,32 @@ def lookout():
     return legs + braces + top.at(y=215) + things.ladder((0, -5, 125), (0, 215, 84))
 
 
+def waterfall(rng):
+    cliff = rocks.rock(rng, sw.MOSSY_STONE, (120, 290, 80)).at(z=-35)
+    cliff += rocks.rock(rng, sw.MOSSY_STONE, (62, 190, 62), 14).at(105, 0, 30).paired()
+    fall = [(255, -30, 22), (248, 28, 30), (170, 62, 36), (0, 84, 46)]
+    rings = [[(half * t, y, z - 14 * t * t) for t in np.linspace(1, -1, 7)] for y, z, half in fall]
+    sheet = loft(rings, sw.Swatch("38b4e8 e8fcff"), closed=False).striped(7).lit_from_above()
+    spray = join(ball(26, sw.WHITE, 6, 3).at(x, 4, 96 - abs(x) / 4) for x in (-40, 0, 40))
+    return cliff + sheet + spray.lit_from_above() + plants.fern(rng).at(95, 150, 30)
+
+
 def build(place):
     ground, rng = place.ground, place.rng
     place.hills(80)
     home = place.landmark(tree_house(rng), AHEAD)
     stall = place.landmark(banana_stall(rng), RIGHT, turn=-15)
     place.landmark(lookout(), LEFT)
-    pond = place.landmark(rocks.crag(rng, sw.MOSSY_STONE), BEHIND, 1400) * 0.78
+    pond = place.landmark(waterfall(rng), BEHIND, 1300) * 0.82
 
     surfaces.turf(ground, "459440 62ac3c 84c240 a4d048 bcdc58")
     yards = ground.disc(home * 0.9, 190), ground.disc(stall * 0.93, 150)
     surfaces.earth(
         ground,
-        surfaces.union(place.clearing(235), place.trails(3), *yards),
+        surfaces.union(place.clearing(262), place.trails(3), *yards),
         "b47c40 d6a45c e8c07c f0d090",
     )
+    surfaces.kerb(ground, 196, "c8b8a0 e0d4bc b8b0a4", "b88850")
     surfaces.water(ground, ground.disc(pond, 200) + ground.noise(140) * 30, "7ce4d4 30b8d4 1c8cc8")
     surfaces.blades(ground)
     surfaces.dapple(ground, 0.5)
@@ -76,13 +89,13 @@ def build(place):
 
     dressing.lights(place)
     place.scatter(things.banana_basket, 4, (200, 330), near=home, where=1 - ground.liquid)
-    place.scatter(plants.banana_palm, 11, (980, 1500), (0.95, 1.3))
-    place.scatter(plants.palm, 6, (1050, 1800))
-    place.scatter(things.fence, 8, (870, 1080), facing=True)
+    place.scatter(plants.banana_palm, 10, (980, 1500), (0.95, 1.3))
+    place.scatter(plants.palm, 5, (1050, 1800))
+    place.scatter(things.fence, 6, (870, 1080), facing=True)
     place.scatter(partial(plants.bush, berries="ff5c78"), 12, (760, 1300), (0.8, 1.4))
     place.scatter(partial(rocks.boulders, swatch=sw.MOSSY_STONE), 8, (700, 1500), (0.5, 1.2))
     dressing.forest(place, sw.DEEP_LEAF, sw.LEAF)
-    place.scatter(plants.thicket, 24, (1150, 2300), (0.7, 1.4))
+    place.scatter(plants.thicket, 18, (1150, 2300), (0.7, 1.4))
     place.scatter(plants.stump, 4, VERGE, (0.7, 1))
-    place.scatter(plants.fern, 12, (480, 1200), (0.7, 1.4))
-    dressing.meadow(place, "ffffff ff6c9c")
+    place.scatter(plants.fern, 9, (480, 1200), (0.7, 1.4))
+    dressing.meadow(place, "ffffff ff6c9c", tufts=70)

@@ -30,9 +30,8 @@ def baobab(rng):
         foliage = plants.puff(rng, 98, _ACACIA, 7).scaled(1, 0.55, 1).at(*end + (0, 14, 0))
         return (branch + foliage).turned(index * 45)
 
-    home = buildings.door(50, 84).at(z=106) + buildings.window(30).pitched(-10).at(
-        0, 175, 96
-    ).turned(20)
+    home = buildings.door(50, 84).at(z=106)
+    home += buildings.window(30).pitched(-10).at(0, 175, 96).turned(20)
     return bole + join(map(limb, range(8))) + home + things.lantern().at(125, 290, 70).paired()
 
 

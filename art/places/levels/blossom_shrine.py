@@ -37,9 +37,8 @@ def swept_roof(half, height):
 def pagoda():
     shape = box(270, 36, 270, sw.MASONRY, 6).at(y=-10) + box(90, 22, 50, sw.STONE, 4).at(0, -8, 150)
     for storey, half in enumerate((88, 70, 52)):
-        post = box(15, 84, 15, _LACQUER).at(half, 0, half) + box(half * 2, 10, 8, _LACQUER).at(
-            0, 8, half
-        )
+        post = box(15, 84, 15, _LACQUER).at(half, 0, half)
+        post += box(half * 2, 10, 8, _LACQUER).at(0, 8, half)
         opening = buildings.window(34, _LACQUER).at(0, 44, half)
         floor = box(half * 2, 100, half * 2, sw.PLASTER) + (post + opening).around(4)
         floor += (
@@ -47,9 +46,8 @@ def pagoda():
             + things.lantern().at(half + 50, 88, half + 50).paired()
         )
         shape += floor.at(y=26 + storey * 108)
-    return shape + lathe([(20, 0), (7, 16), (14, 30), (5, 42), (10, 54), (0, 84)], sw.GOLD, 6).at(
-        y=364
-    )
+    finial = lathe([(20, 0), (7, 16), (14, 30), (5, 42), (10, 54), (0, 84)], sw.GOLD, 6).at(y=364)
+    return shape + finial
 
 
 def red_gate():

@@ -7,6 +7,7 @@ import numpy as np
 from art.places import motifs, surfaces
 from art.places import swatches as sw
 from art.places.canvas import inside
+from art.places.colour import gradient, smoothstep
 from art.places.place import AHEAD, BEHIND, Settings, polar
 from art.places.props import buildings, plants, rocks, things
 from art.places.props.dressing import FIELD, RING
@@ -84,18 +85,18 @@ def build(place):
     crater = place.landmark(volcano(rng), 207, 1750, turn=-25)
     place.landmark(volcano(rng).scaled(0.62), BEHIND, 1500)
 
-    ground.fill(ground.mottle("6c5464 806470 947478 a88880"))
-    ground.relief += ground.noise(80) * 5 + ground.noise(20)
-    surfaces.paving(
-        ground, ground.noise(280) * 130 - 20, "786478 907c88 84707c", "58303c", 88, 0.05, 0.42
-    )
+    surfaces.dunes(ground, "644458 7c5464 946868 ac8070", 2.2)
+    crust = ground.noise(240) * 130 - 30
+    heat = smoothstep(-0.4, 0.9, ground.noise(200))
+    joints = gradient("58303c b83420 ff9c20", heat)
+    surfaces.paving(ground, crust, "6c586c 887480 786474", joints, 88, 0, 0.42)
+    ground.glow = smoothstep(0.6, 0.85, ground.colour[..., 0] - ground.colour[..., 2] + 0.3)
     ash = surfaces.union(place.trails(3, 50), place.clearing(340))
     surfaces.earth(ground, ash, "a47c6c c09c84 d4b498", "605460 887880")
     surfaces.plaza(ground, 240, "b4a0a4 ccbcb4 c0acac", "4c2828", 60)
     ring = np.abs(ground.radius - 240) - 3.5
     ground.fill("ff8c20", inside(ring, 2) * 0.9 + inside(ring, 18) * 0.1)
-    veins = np.maximum(ground.noise(230) * 130 + 50, 50 - ash)
-    ground.glow = np.maximum(surfaces.cracks(ground, veins, 88, "ff7818", 3), inside(ring, 6))
+    ground.glow = np.maximum(ground.glow * (ash > 0), inside(ring, 6))
     rivers = [
         curve(
             [
@@ -115,11 +116,11 @@ def build(place):
     ground.stamp(motifs.PEBBLE, 1000, 6, "786478 a4909c", anywhere)
 
     place.scatter(fire_bowl, 8, (860, 1150), where=anywhere)
-    place.scatter(palisade, 6, (880, 1250), where=anywhere, facing=True)
+    place.scatter(palisade, 8, (880, 1250), where=anywhere, facing=True)
     place.scatter(columns, 18, (800, 1700), (0.6, 1.4), anywhere)
     place.border(partial(rocks.peak, swatch=_CONE, radius=230, height=300, sides=6), 36, (0.7, 1.4))
     place.scatter(partial(plants.dead_tree, bark=_BASALT), 5, RING, (0.7, 1), anywhere)
-    place.scatter(partial(rocks.boulders, swatch=_BASALT), 16, (520, 1600), (0.4, 1.2), anywhere)
+    place.scatter(partial(rocks.boulders, swatch=_BASALT), 24, (520, 1900), (0.4, 1.4), anywhere)
     place.scatter(
         partial(rocks.crystals, swatch=_EMBER, count=3), 14, (400, 1100), (0.28, 0.7), anywhere
     )

@@ -62,6 +62,18 @@ def penguin(_rng):
     )
 
 
+def snowflake(ground):
+    """Frost at the centre, with a six-armed flake in it."""
+    ground.fill("d8f4ff", inside(ground.radius - 250 + ground.ragged, 60) * 0.75)
+    lines = []
+    for bearing in range(0, 360, 60):
+        lines.append([(0, 0), polar(bearing, 205)])
+        for out, length in ((70, 46), (118, 58), (164, 34)):
+            fork = polar(bearing, out)
+            lines += [[fork, fork + polar(bearing + side, length)] for side in (-52, 52)]
+    surfaces.inlay(ground, ground.fine_line(lines, 6.5), "68b8f0", 0.7)
+
+
 def build(place):
     ground, rng = place.ground, place.rng
     place.hills(90)
@@ -73,6 +85,7 @@ def build(place):
     surfaces.ice(ground, lake, "b8e8fc 80ccf4 60b4ec 54a4e4", "e8f4ff f8fcff")
     blown = smoothstep(0.7, 1.7, ground.noise(140) + ground.ragged * 0.03)
     ground.fill("f0f8ff", blown * smoothstep(280, 520, ground.radius) * 0.85)
+    snowflake(ground)
     # Skaters have been here.
     loops = [
         place.course(*((b + 60 * i, r + 60 * np.sin(i * 2.2 + b)) for i in range(6)))

@@ -75,9 +75,8 @@ def ghost(_rng):
     body = lathe(
         [(34, 0), (27, 34), (25, 62), (15, 80), (0, 85)], sheet, 10, wobble=np.tile([1, 0.93], 5)
     )
-    face = ball(5.5, sw.SHADOW, 5, 3).at(9, 60, 22).paired() + ball(6, sw.SHADOW, 5, 3).at(
-        0, 44, 23
-    )
+    face = ball(5.5, sw.SHADOW, 5, 3).at(9, 60, 22).paired()
+    face += ball(6, sw.SHADOW, 5, 3).at(0, 44, 23)
     return (
         (body + face + tube([(22, 44, 4), (48, 54, 14)], (10, 2), sheet, 4).paired())
         .pitched(10)
@@ -93,7 +92,7 @@ def build(place):
     place.landmark(cauldron(), BEHIND)
     place.landmark(plants.dead_tree(rng, _DEAD_WOOD).scaled(1.7), LEFT)
 
-    surfaces.turf(ground, "70689c 7c84ac 84a8ac 98c0a8")
+    surfaces.turf(ground, "607090 649098 70b098 94c890")
     ways = surfaces.union(place.clearing(300), place.trails(4, 42))
     surfaces.earth(ground, ways, "8c7490 a890a0 b8a4ac", "a8a0b8")
     surfaces.paving(ground, ways + 14, "b4b0c4 ccc4d0 bcb4c8", "786888", 56, 0.2)
@@ -106,9 +105,9 @@ def build(place):
         surfaces.water(ground, bog, "b0f870 50cc58 288c58", "485058 687068", 20, 90)
     ground.glow = np.maximum(ground.liquid * 0.9, inside(circle, 10) * 0.7)
     surfaces.blades(ground)
-    ground.stamp(motifs.MAPLE_LEAF, 1600, 10, "b86838 8c4860", 1 - ground.liquid)
+    ground.stamp(motifs.MAPLE_LEAF, 800, 10, "b86838 8c4860", 1 - ground.liquid)
     mist = smoothstep(0.2, 1.8, ground.noise(170)) * smoothstep(380, 800, ground.radius)
-    ground.fill("d0d8f8", mist * 0.4)
+    ground.fill("d0d8f8", mist * 0.3)
 
     place.scatter(partial(things.lamp_post, swatch=_GHOST_LIGHT), 8, (880, 1200), facing=True)
     place.scatter(ghost, 6, (950, 1500), (1, 1.3), facing=True)

@@ -8,8 +8,7 @@ from art.places import motifs, surfaces
 from art.places import swatches as sw
 from art.places.place import AHEAD, BEHIND, LEFT, Settings, polar
 from art.places.props import buildings, dressing, plants, rocks, things
-from art.places.props.dressing import RING
-from art.places.shapes import box, curve, join, plate
+from art.places.shapes import box, curve, join, plate, unit
 from art.places.swatches import Swatch
 
 SETTINGS = Settings(
@@ -45,6 +44,17 @@ def camp(rng):
     return tent + back + things.campfire(rng).at(60, 0, 150) + things.woodpile(rng).at(-130, 0, 100)
 
 
+def span_river(place, river):
+    """Puts the bridge at the nearest reach that is clear of the paths and of the camera."""
+    distances = np.hypot(*river.T)
+    across = unit(np.gradient(river, axis=0))[:, ::-1] * (1, -1)
+    deck = river + across * np.linspace(-190, 190, 9)[:, None, None]
+    free = (place.routes.clearance(deck).min(0) > 75) & (np.linalg.norm(deck, axis=-1).min(0) > 930)
+    index = np.where(free, distances, np.inf).argmin()
+    turn = np.degrees(np.arctan2(*across[index]))
+    place.put(buildings.bridge(390).turned(turn), river[index], 150)
+
+
 def build(place):
     ground, rng = place.ground, place.rng
     place.hills(90)
@@ -62,10 +72,10 @@ def build(place):
     race = mill + (120, 190)
     river = curve(
         [
-            polar(128, 3300),
-            polar(140, 1700),
-            polar(172, 800),
-            polar(212, 720),
+            polar(150, 2900),
+            polar(157, 1650),
+            polar(166, 950),
+            polar(205, 700),
             race,
             mill + (560, 60),
             polar(292, 2100),
@@ -84,12 +94,9 @@ def build(place):
     surfaces.weeds(ground, "48a850 5cb858")
     surfaces.flowers(ground, "ffffff 7cb4ff ffe040")
 
-    crossing = river[np.abs(np.hypot(*river.T) - 1120).argsort()]
-    crossing = crossing[crossing[:, 1] > 0]
-    crossing = max(crossing[:8], key=place.routes.clearance)
-    place.put(buildings.bridge(370).turned(35), crossing, 130)
+    span_river(place, river)
     dressing.lights(place, things.lamp_post)
-    place.scatter(things.boat, 2, RING, where=ground.open_water)
+    place.scatter(things.boat, 2, (700, 1700), where=ground.open_water)
     place.scatter(plants.reeds, 34, (560, 1500), (0.7, 1.3), ground.shore)
     place.scatter(
         partial(rocks.rock, size=(34, 26, 28), corners=12), 16, (560, 1400), where=ground.shore

@@ -32,18 +32,16 @@ def ore(rng):
 
 def mine(rng):
     hill = rocks.rock(rng, _CRAG, (215, 330, 130), 26).at(z=-60)
-    hill += rocks.rock(rng, _CRAG, (95, 190, 85)).at(-165, 0, 15) + rocks.boulders(rng, _CRAG).at(
-        150, 0, 70
-    )
+    hill += rocks.rock(rng, _CRAG, (95, 190, 85)).at(-165, 0, 15)
+    hill += rocks.boulders(rng, _CRAG).at(150, 0, 70)
     frame = box(26, 165, 26, sw.WOOD).rolled(4).at(76, -5, 112) + things.lantern().at(104, 158, 122)
     adit = (
         box(140, 155, 110, sw.SHADOW).at(z=52)
         + frame.paired()
         + box(230, 28, 36, sw.WOOD, 5).at(0, 156, 112)
     )
-    sign = box(120, 44, 8, sw.PLANKS).rolled(-5).at(0, 192, 118) + ore(rng).scaled(0.7).at(
-        0, 204, 122
-    )
+    sign = box(120, 44, 8, sw.PLANKS).rolled(-5).at(0, 192, 118)
+    sign += ore(rng).scaled(0.7).at(0, 204, 122)
     return hill + adit + sign + things.cart(ore(rng)).turned(70).at(10, 0, 175)
 
 

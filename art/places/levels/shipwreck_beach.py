@@ -56,9 +56,8 @@ def wreck(rng):
     )
     rail = tube([(x, top, w) for x, w, top in stations], 7, sw.GOLD, 4)
     ports = join(buildings.window(22, sw.GOLD).at(x, 84, 92) for x in (-105, -35, 35))
-    cabin = box(100, 70, 128, _HULL, 6, 1.1).at(-160, 125) + buildings.window(30, sw.GOLD).at(
-        -160, 165, 68
-    )
+    cabin = box(100, 70, 128, _HULL, 6, 1.1).at(-160, 125)
+    cabin += buildings.window(30, sw.GOLD).at(-160, 165, 68)
     cabin += things.lantern().scaled(1.3).at(-225, 235)
     cloth = [
         [(x, 370 - drop, belly * (1 - (x / 170) ** 2)) for x in (115, 40, -40, -115)]
@@ -84,9 +83,8 @@ def lighthouse(rng):
         + lathe([(32, 0), (32, 56)], sw.LAMP)
         + buildings.spire(52, 60, sw.RED).at(y=54)
     )
-    front = buildings.door(36, 60).pitched(-5).at(z=69) + buildings.window(22).pitched(-5).at(
-        0, 165, 55
-    )
+    front = buildings.door(36, 60).pitched(-5).at(z=69)
+    front += buildings.window(22).pitched(-5).at(0, 165, 55)
     islet = rocks.rock(rng, _REEF, (165, 80, 150), 26) + rocks.rock(rng, _REEF).at(130, 0, 80)
     return islet + (tower + front + top.at(y=280)).at(y=60)
 

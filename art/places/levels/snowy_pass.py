@@ -24,9 +24,8 @@ def cabin(rng):
         lathe([(0, -rng.uniform(22, 44)), (6, 0)], sw.SNOW, 4).at(x, 262 - abs(x) * 1.03, 122)
         for x in np.linspace(-135, 135, 10)
     )
-    yard = things.woodpile(rng).at(180, 0, 50) + winter.snow_monkey(rng).scaled(0.9).at(
-        -185, 0, 125
-    )
+    yard = things.woodpile(rng).at(180, 0, 50)
+    yard += winter.snow_monkey(rng).scaled(0.9).at(-185, 0, 125)
     return house + blanket + icicles + buildings.chimney(120).at(70, 205, -20) + yard
 
 

@@ -43,9 +43,8 @@ def chiefs_house():
 
 
 def drum(_rng):
-    return lathe([(13, 0), (20, 16), (18, 30)], _PAINTS[0]).striped(8) + disc(18.5, sw.PLASTER).at(
-        y=30
-    )
+    skin = disc(18.5, sw.PLASTER).at(y=30)
+    return lathe([(13, 0), (20, 16), (18, 30)], _PAINTS[0]).striped(8) + skin
 
 
 def build(place):

@@ -7,6 +7,7 @@ import numpy as np
 from art.places import motifs, surfaces
 from art.places import swatches as sw
 from art.places.canvas import inside
+from art.places.colour import gradient
 from art.places.place import AHEAD, BEHIND, LEFT, RIGHT, Settings, polar
 from art.places.props import buildings, dressing, plants
 from art.places.props.dressing import VERGE
@@ -36,9 +37,8 @@ def toadstool_house(rng):
     profile = [(0, 232), (205, 205), (212, 228), (172, 305), (96, 362), (0, 380)]
     cap = lathe(profile, _RED_CAP, 16, tones=[0, 0.08, 0.33, 0.6, 0.85, 1])
     spot = dome(27, 8, sw.WHITE, 8, 2).toned(0.7, 1)
-    cap += spot.pitched(62).at(0, 266, 189).around(7) + spot.pitched(36).at(0, 332, 131).around(
-        5, 30
-    )
+    cap += spot.pitched(62).at(0, 266, 189).around(7)
+    cap += spot.pitched(36).at(0, 332, 131).around(5, 30)
     windows = join(buildings.window(36).pitched(-10).at(0, 140, 94).turned(t) for t in (-42, 42))
     porch = buildings.door(60, 96).at(z=113) + cylinder(56, 12, sw.STONE).at(0, -3, 130)
     young = plants.mushroom(rng, _AMBER_CAP, 6, 9).scaled(4.6).at(165, 0, 55)
@@ -61,6 +61,16 @@ def giant(cap):
     return partial(plants.mushroom, cap=cap, spots=7, sides=10)
 
 
+def felled_giant(ground):
+    """The sawn stump of a huge tree, level with the moss."""
+    radius = ground.radius + ground.noise(110) * ground.radius * 0.035
+    bark = radius - 228 + ground.ragged * 0.3
+    surfaces.earth(ground, bark, "6c4430 845838")
+    rings = np.sin(radius / 4.6 + np.sin(radius / 17) * 1.5) * 0.2 + 0.75 - radius / 700
+    ground.fill(gradient("b88450 dcb478 f4dca4", rings), inside(radius - 204))
+    ground.relief += inside(radius - 204, 5) * 4
+
+
 def build(place):
     ground, rng = place.ground, place.rng
     place.hills(110)
@@ -71,12 +81,8 @@ def build(place):
 
     surfaces.turf(ground, "248070 2c946c 44a86c 64bc70 8cd078")
     ground.fill("b0dc78", inside(place.clearing(300), 130) * 0.75)
-    surfaces.earth(
-        ground,
-        np.maximum(place.trails(4, 36), 250 - ground.radius),
-        "8c6c60 b0907c c8ac90 d4bca0",
-        "a8a0b4 c8c0cc",
-    )
+    surfaces.earth(ground, place.trails(4, 40), "8c6c60 b0907c c8ac90 d4bca0", "a8a0b4 c8c0cc")
+    felled_giant(ground)
     steps = ground.line([[house * 0.25, house]], 40)
     surfaces.paving(ground, steps, "9ca4b4 bcc0c8", "3c7c58", 56, 0.25)
     for bearing in (205, 20):
@@ -88,7 +94,7 @@ def build(place):
     surfaces.flowers(ground, "d8a8ff ffffff")
     ground.stamp(motifs.FALLEN_LEAF, 700, 10, "e8a838 d8743c", 1 - ground.liquid)
 
-    for bearing in np.arange(0, 360, 18):
+    for bearing in np.arange(0, 360, 24):
         cap = _GLOW_CAP if bearing % 72 == 0 else _RED_CAP
         spot = polar(bearing + rng.uniform(-4, 4), rng.uniform(285, 315))
         place.put(plants.mushroom(rng, cap).scaled(rng.uniform(0.7, 1)), spot, 14)

@@ -56,9 +56,8 @@ def sheep(_rng):
     fleece = ball(30, sw.WHITE, 10, 4, np.tile([1, 0.88], 5)).scaled(0.9, 0.85, 1.2).at(y=38)
     head = ball(13, sw.IRON, 6, 4).scaled(1, 1, 1.3).at(0, 44, 38)
     limbs = join(beam((13, -2, z), (13, 24, z), 4.5, sw.IRON) for z in (-17, 17))
-    limbs += ball(7, sw.IRON, 4, 2).scaled(1.5, 0.6, 1).at(16, 50, 33) + ball(3, sw.WHITE, 4, 2).at(
-        7, 50, 49
-    )
+    limbs += ball(7, sw.IRON, 4, 2).scaled(1.5, 0.6, 1).at(16, 50, 33)
+    limbs += ball(3, sw.WHITE, 4, 2).at(7, 50, 49)
     return fleece + head + limbs.paired()
 
 

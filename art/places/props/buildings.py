@@ -34,9 +34,8 @@ def house(width, height, depth, wall, tiles, timber=sw.DARK_WOOD):
     gable = slab([(-width / 2, 0), (width / 2, 0), (0, rise)], depth, wall).at(y=height)
     post = box(16, height, 16, timber).at(width / 2 - 4, 0, depth / 2 - 4)
     front = door().at(-width * 0.18) + window().at(width * 0.24, height * 0.55)
-    front += window(30).at(y=height + rise * 0.36) + box(width + 10, 13, 12, timber).at(
-        y=height - 6
-    )
+    front += window(30).at(y=height + rise * 0.36)
+    front += box(width + 10, 13, 12, timber).at(y=height - 6)
     side = window().turned(90).at(width / 2, height * 0.55)
     return (
         box(width + 14, 44, depth + 14, sw.MASONRY, 5).at(y=-28)

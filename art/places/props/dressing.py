@@ -16,11 +16,12 @@ FIELD, VERGE, RING, BEYOND, SKYLINE = (
 )
 
 
-def meadow(place, colours, grass=sw.GRASS, stone=sw.STONE, tufts=110):
+def meadow(place, colours, grass=sw.GRASS, stone=sw.STONE, tufts=100):
     """Tufts, clumps of flowers and stones, all low enough to run through."""
     for colour in colours.split():
         clumps = place.ground.patches(90, 0.1)
-        place.scatter(partial(plants.flower, colour=colour), 16, FIELD, where=clumps)
+        place.scatter(partial(plants.flower, colour=colour), 10, FIELD, where=clumps)
+        place.scatter(partial(plants.posy, colour=colour), 7, (400, 1050), (0.9, 1.15))
     place.scatter(partial(rocks.pebbles, swatch=stone), 14, FIELD, (0.8, 1.5))
     place.scatter(partial(plants.tuft, swatch=grass), tufts, FIELD, (0.8, 1.35))
 
@@ -37,4 +38,4 @@ def forest(place, *crowns):
 def lights(place, tall=things.torch):
     """What the player finds the way by at night."""
     place.scatter(tall, 9, (880, 1120), (1, 1.15), facing=True)
-    place.scatter(things.candle, 6, (430, 780), (1, 1.1))
+    place.scatter(things.fire_pot, 5, (430, 780), (1, 1.1))

@@ -40,20 +40,21 @@ def tuft(rng, swatch=sw.GRASS, height=24):
     return _spray(rng, 5, blade).lit_from_above()
 
 
-def _blossom(radius, swatch, petals=5):
+def _blossom(radius, swatch, petals=5, petal=(1, 0.58)):
+    """`petal` is the outline of one petal, as shares of the radius."""
+    outline = np.tile(petal, petals)
     return lathe(
-        [(radius, radius * 0.25), (0, 0)],
-        swatch,
-        petals * 2,
-        tones=[0, 1],
-        wobble=np.tile([1, 0.58], petals),
+        [(radius, radius * 0.25), (0, 0)], swatch, len(outline), tones=[0, 1], wobble=outline
     )
 
 
+def _daisy(colour):
+    return _blossom(11, Swatch(f"{colour} {colour} {colour} ffd030 e89010"), petal=(1, 1, 0.5))
+
+
 def flower(rng, colour):
-    head = _blossom(11, Swatch(f"{colour} {colour} {colour} ffd030 e89010"))
     leaves = _spray(rng, 2, lambda _: _blade(17, 9, 8, sw.GRASS)).lit_from_above()
-    return leaves + head.pitched(rng.uniform(5, 20)).at(y=17)
+    return leaves + _daisy(colour).pitched(rng.uniform(5, 20)).at(y=17)
 
 
 def sunflower(rng):
@@ -122,9 +123,8 @@ def crown(rng, radius, swatch, lumps=4):
 
 
 def bush(rng, swatch=sw.LEAF, berries=None):
-    shape = puff(rng, 48, swatch, 6).at(y=20) + puff(rng, 33, swatch, 5).toned(0, 0.85).at(
-        40, 11, 12
-    )
+    shape = puff(rng, 48, swatch, 6).at(y=20)
+    shape += puff(rng, 33, swatch, 5).toned(0, 0.85).at(40, 11, 12)
     if berries:
         bloom = _blossom(10, Swatch(f"{berries} {berries} ffe070"), 3)
         shape += _spray(rng, 5, lambda _: bloom.at(y=47).pitched(rng.uniform(25, 65)).at(y=20))
@@ -274,9 +274,8 @@ def log(length, radius, sides=6):
 
 
 def haystack(rng):
-    tiers = skirt(74, 95, sw.THATCH, 14, 0.1, 0.9) + skirt(60, 62, sw.THATCH, 12, 0.16, 0.75).at(
-        y=62
-    )
+    tiers = skirt(74, 95, sw.THATCH, 14, 0.1, 0.9)
+    tiers += skirt(60, 62, sw.THATCH, 12, 0.16, 0.75).at(y=62)
     return tiers.turned(rng.uniform(0, 90)).at(y=-8) + cylinder(4, 145, sw.WOOD, 4)
 
 
@@ -284,3 +283,9 @@ def lotus(rng):
     petals = Swatch("fff0f4 ff7cac")
     bloom = _spray(rng, 6, lambda _: _blade(17, 14, 15, petals)).lit_from_above()
     return disc(27, sw.LEAF.like(0.6), 7).at(y=2) + bloom.at(y=2)
+
+
+def posy(rng, colour):
+    """A clump of leaves in flower, low enough to run through."""
+    leaves = _spray(rng, 6, lambda _: leaf(36, 19, sw.DEEP_LEAF, 50, 70, 2).toned(0.2, 1))
+    return leaves + _spray(rng, 3, lambda i: _daisy(colour).at(y=22 + 2 * i).pitched(32))

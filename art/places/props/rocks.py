@@ -55,14 +55,15 @@ def butte(rng, swatch, radius=130, height=330, sides=8):
 def peak(rng, swatch, radius=300, height=520, sides=9):
     profile = np.array([(1.1, -0.15), (0.72, 0.25), (0.45, 0.55), (0.22, 0.82), (0, 1)])
     wobble = rng.uniform(0.78, 1.2, (len(profile), sides))
-    return lathe(profile * (radius, height), swatch, sides, True, wobble=wobble).roughened(
-        rng, 0.07
-    )
+    cone = lathe(profile * (radius, height), swatch, sides, True, wobble=wobble)
+    return cone.roughened(rng, 0.07)
 
 
 def spike(rng, swatch, radius=45, height=200):
     profile = np.array([(1.3, -0.06), (0.8, 0.2), (0.66, 0.42), (0.36, 0.62), (0.26, 0.85), (0, 1)])
-    return lathe(profile * (radius, height), swatch, 6, wobble=rng.uniform(0.85, 1.15, (6, 6)))
+    return lathe(
+        profile * (radius, height), swatch, 6, True, wobble=rng.uniform(0.85, 1.15, (6, 6))
+    )
 
 
 def stalagmites(rng, swatch):

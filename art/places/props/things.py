@@ -1,5 +1,7 @@
 """Small made things: fences, barrels, lamps and fires."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from art.places import swatches as sw
@@ -24,7 +26,6 @@ from art.places.shapes import (
 from art.places.swatches import Swatch
 
 _STAVES = Swatch("a06a34 50505c b87c3e c88c48 c88c48 b87c3e 50505c a06a34", stripes=8)
-_PAPER = Swatch("ff9430 ffe490 ffc050", glow=130)
 _BUNTING = [Swatch(colour) for colour in ("f04438", "ffd23c", "38a8f0", "fff4e0")]
 
 
@@ -63,9 +64,12 @@ def banana_basket(_rng):
     return basket + dome(29, 14, sw.BANANA.like(0.3), 6, 2).at(y=28) + bananas().at(y=68)
 
 
-def flame(size=1):
-    profile = np.array([(0, 0), (12, 9), (8, 22), (0, 42)]) * size
-    return lathe(profile, sw.FLAME, 5)
+def flame(size=1, swatch=sw.FLAME):
+    tongue = [(0, 0, 0), (0, 10, 0), (2, 24, 0), (-3, 42, 2)]
+    lick = (
+        lathe([(5, 0), (0, 22)], replace(swatch, glow=1), 3).toned(0.2, 1).pitched(16).at(0, 10, 8)
+    )
+    return (tube(tongue, (4, 13, 8, 0), swatch, 5) + lick.around(2, 40)).scaled(size)
 
 
 def torch(_rng):
@@ -86,10 +90,10 @@ def lamp_post(_rng, swatch=sw.LAMP):
     return post + lantern(swatch).at(38, 132)
 
 
-def candle(_rng):
-    """A paper lantern that is low enough for the playing field."""
-    paper = lathe([(7, 3), (13, 10), (13, 18), (6, 25)], _PAPER, 7)
-    return cylinder(9, 4, sw.RED, 6) + paper + cylinder(6.5, 3, sw.RED, 6).at(y=24)
+def fire_pot(_rng):
+    """A light that is low enough for the playing field."""
+    cup = lathe([(11, -1), (16, 10), (12, 11), (0, 7)], sw.STONE, 6, True)
+    return cup + flame(0.56, replace(sw.FLAME, glow=135)).at(y=7)
 
 
 def stone_lantern(_rng):
@@ -167,9 +171,8 @@ def boat(_rng, swatch=sw.PLANKS):
 
 
 def treasure_chest(rng):
-    lid = dome(36, 20, sw.DARK_PLANKS, 8, 2).scaled(1.1, 1, 0.75) + disc(34, sw.SHADOW).pitched(
-        180
-    ).scaled(1.1, 1, 0.75)
+    lid = dome(36, 20, sw.DARK_PLANKS, 8, 2).scaled(1.1, 1, 0.75)
+    lid += disc(34, sw.RED).pitched(180).scaled(1.1, 1, 0.75)
     bands = box(8, 37, 49, sw.GOLD).at(22).paired()
     hoard = dome(30, 15, Swatch("ffb81e fff08a", glow=120), 7, 2).scaled(1, 1, 0.7).at(y=35)
     coins = join(
