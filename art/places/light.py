@@ -13,10 +13,10 @@ SUN = unit([-0.5, 0.86, 0.5])
 
 _SHADE = np.float32([0.54, 0.63, 0.82])
 _SUNSHINE = np.float32([0.52, 0.42, 0.19])
-_MOON_SHADE = np.float32([0.21, 0.31, 0.70])
-_MOONSHINE = np.float32([0.15, 0.21, 0.34])
+_MOON_SHADE = np.float32([0.24, 0.35, 0.76])
+_MOONSHINE = np.float32([0.18, 0.24, 0.36])
 # The pool of light in which the heroine stands at night.
-_SPOTLIGHT = np.float32([0.9, 0.76, 0.36])
+_SPOTLIGHT = np.float32([0.98, 0.84, 0.46])
 
 # Light that lamps add whatever the ground's colour, so that their pools are warm on grass too.
 _GLARE = np.float32([0.13, 0.04, 0.05])
@@ -132,20 +132,30 @@ class Lighting:
         occlusion = (0.42 + 0.58 * self._sky) * (0.8 + 0.2 * self._facing)
         return shade * occlusion[..., None] + shine * (self._sun * self._facing)[..., None]
 
+    def _finished(self, picture):
+        ground = self._place.ground
+        # The heroine never leaves the centre, so her shadow can be painted there.
+        underfoot = smoothstep(58, 18, ground.disc((7, -7), 0))
+        picture *= 1 - underfoot[..., None] * np.float32([0.42, 0.38, 0.28])
+        # The nearest ground is magnified and bears sharpening; the farthest would only shimmer.
+        detail = picture - ndimage.gaussian_filter(picture, (1.3, 1.3, 0))
+        picture += detail * (0.7 - 1.3 * smoothstep(600, 1300, ground.radius))[..., None]
+        return _exposed(picture)
+
     def day_texture(self):
         ground = self._place.ground
         light = self._lit_by(_SHADE, _SUNSHINE)
         # The light falls off a little away from the centre, which holds the eye there.
         light *= 1 - smoothstep(350, 1300, ground.radius)[..., None] * np.float32([0.1, 0.06, 0.01])
         light += (1.05 - light) * smoothstep(0.3, 1, ground.glow)[..., None]
-        return _exposed(ground.colour * light)
+        return self._finished(ground.colour * light)
 
     def night_texture(self):
         ground = self._place.ground
         light = self._lit_by(_MOON_SHADE, _MOONSHINE)
         # Fog darkens the distance anyway; the cave has none and needs its darkness painted.
         if self._place.settings.cave:
-            light *= 0.95 * self._gloom(ground.radius)[..., None]
+            light *= 0.85 * self._gloom(ground.radius)[..., None]
         else:
             light *= 1.08 + 0.55 * smoothstep(450, 1200, ground.radius)[..., None]
         pools = self._lamplight_on_ground() * (0.62 if self._place.settings.cave else 1)
@@ -154,8 +164,10 @@ class Lighting:
         # Lamplight drowns the moon's, and so keeps its own colour.
         light = light * (1 - 0.6 * np.minimum(pools.max(-1, keepdims=True), 1)) + pools
         # Snow and sand would be as bright as by day.
-        light *= min(1, (0.55 / ground.colour[ground.radius < 800].mean()) ** 0.6)
+        light *= min(1, (0.58 / ground.colour[ground.radius < 800].mean()) ** 0.3)
         light += np.maximum(0, 1.1 - light) * ground.glow[..., None]
         grey = ground.colour.mean(-1, keepdims=True)
         faded = ground.colour + (grey - ground.colour) * 0.22 * (1 - ground.glow[..., None])
-        return _exposed(faded * light + pools**2 * _GLARE + _MOON_SHADE * 0.09 * light[..., 2:])
+        return self._finished(
+            faded * light + pools**2 * _GLARE + _MOON_SHADE * 0.09 * light[..., 2:]
+        )

@@ -31,7 +31,7 @@ class Settings:
     night_sound: str
     camera_distance: int = 410
     fog_distance: int = 270
-    camera_height_fix: int = 30
+    camera_height_fix: int = 15
     height_fix: int = 0
     butterflies: bool = False
     snow: bool = False

@@ -197,3 +197,15 @@ def union(*regions):
 def kerb(canvas, radius, colours, mortar, size=34):
     """A ring of loose cobbles round the centre."""
     paving(canvas, np.abs(canvas.radius - radius) - size * 0.55, colours, mortar, size, 0.08)
+
+
+def plank_floor(canvas, radius, colours, rim):
+    """A round floor at the centre."""
+    floor = inside(canvas.radius - radius, 1.5)
+    plank, across = np.divmod(canvas.along(15), 36)
+    grain = np.sin(plank * 12.9) * 0.25 + 0.5 + np.sin(across * 0.9 + canvas.noise(60) * 3) * 0.07
+    canvas.shade(inside(canvas.radius - radius - 9, 9) * 0.4)
+    canvas.fill(gradient(colours, grain), floor)
+    canvas.shade(floor * inside(np.minimum(across, 36 - across) - 1.6, 1.4) * 0.45)
+    canvas.relief *= 1 - floor
+    inlay(canvas, np.abs(canvas.radius - radius + 9) - 11, rim, 1)

@@ -66,6 +66,7 @@ def build(place):
     ground.fill("84ac44", inside(hole - 120, 70) * ground.fertile * 0.8)
     surfaces.water(ground, hole, "a0dcc0 50b4c4 3090c0", "94603c b88050", 40)
     surfaces.blades(ground, 44000, 20)
+    ground.glow = np.maximum(ground.glow, ground.fertile * 0.14)
     surfaces.flowers(ground, "ff7838", 0.03)
 
     dressing.lights(place)

@@ -19,6 +19,7 @@ SETTINGS = Settings(
     night_sound="cave/cave",
     camera_distance=350,
     fog_distance=205,
+    camera_height_fix=30,
     cave=True,
     night_only=True,
 )

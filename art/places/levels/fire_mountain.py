@@ -16,7 +16,7 @@ from art.places.swatches import Swatch
 
 # The most crowded level, so its scenery is the lightest.
 SETTINGS = Settings(sky=3, day_sound="jungle/3", night_sound="twinlight/1", ground_cells=28)
-_BASALT = Swatch("40344c 645470 907c90")
+_BASALT = Swatch("382c38 5c4850 887070")
 _CONE = Swatch("4c404c 5c4850 74484c b84c30")
 _LAVA = Swatch("e8380c ff8c18 ffd848", glow=240)
 _SMOKE = Swatch("584c58 a89ca0")
@@ -85,14 +85,14 @@ def build(place):
     crater = place.landmark(volcano(rng), 207, 1750, turn=-25)
     place.landmark(volcano(rng).scaled(0.62), BEHIND, 1500)
 
-    surfaces.dunes(ground, "644458 7c5464 946868 ac8070", 2.2)
+    surfaces.dunes(ground, "844838 9c5c40 b4744c c88c5c", 2.2)
     crust = ground.noise(240) * 130 - 30
-    heat = smoothstep(-0.4, 0.9, ground.noise(200))
-    joints = gradient("58303c b83420 ff9c20", heat)
-    surfaces.paving(ground, crust, "6c586c 887480 786474", joints, 88, 0, 0.42)
-    ground.glow = smoothstep(0.6, 0.85, ground.colour[..., 0] - ground.colour[..., 2] + 0.3)
-    ash = surfaces.union(place.trails(3, 50), place.clearing(340))
-    surfaces.earth(ground, ash, "a47c6c c09c84 d4b498", "605460 887880")
+    heat = smoothstep(-0.9, 0.6, ground.noise(200))
+    joints = gradient("682820 e04818 ffb028", heat)
+    surfaces.paving(ground, crust, "785c54 947468 84685c", joints, 88, 0, 0.42)
+    ground.glow = smoothstep(0.78, 1, ground.colour[..., 0] - ground.colour[..., 2] + 0.3)
+    ash = surfaces.union(place.trails(4, 56), place.clearing(340))
+    surfaces.earth(ground, ash, "b08464 cca47c dcbc94", "605460 887880")
     surfaces.plaza(ground, 240, "b4a0a4 ccbcb4 c0acac", "4c2828", 60)
     ring = np.abs(ground.radius - 240) - 3.5
     ground.fill("ff8c20", inside(ring, 2) * 0.9 + inside(ring, 18) * 0.1)
@@ -113,11 +113,11 @@ def build(place):
     ]
     surfaces.lava(ground, np.maximum(ground.line(rivers, 88) + ground.noise(150) * 22, 25 - ash))
     anywhere = 1 - ground.liquid
-    ground.stamp(motifs.PEBBLE, 1000, 6, "786478 a4909c", anywhere)
+    ground.stamp(motifs.PEBBLE, 1000, 6, "705858 a48c84", anywhere)
 
     place.scatter(fire_bowl, 8, (860, 1150), where=anywhere)
     place.scatter(palisade, 8, (880, 1250), where=anywhere, facing=True)
-    place.scatter(columns, 18, (800, 1700), (0.6, 1.4), anywhere)
+    place.scatter(columns, 22, (800, 1800), (0.7, 1.7), anywhere)
     place.border(partial(rocks.peak, swatch=_CONE, radius=230, height=300, sides=6), 36, (0.7, 1.4))
     place.scatter(partial(plants.dead_tree, bark=_BASALT), 5, RING, (0.7, 1), anywhere)
     place.scatter(partial(rocks.boulders, swatch=_BASALT), 24, (520, 1900), (0.4, 1.4), anywhere)

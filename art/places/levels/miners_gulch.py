@@ -19,6 +19,7 @@ SETTINGS = Settings(
     night_sound="twinlight/1",
     camera_distance=380,
     fog_distance=230,
+    camera_height_fix=30,
     butterflies=True,
 )
 _CRAG = Swatch("5c5468 7c7484 a09490 b4a898")
@@ -106,6 +107,10 @@ def build(place):
     surfaces.blades(ground, 24000)
     surfaces.flowers(ground, "ffe040 c890f0", 0.06)
     ground.stamp(motifs.PEBBLE, 420, 6, "ffd030", ground.bare)
+    # The lid of an old shaft, bound with riveted iron.
+    surfaces.plank_floor(ground, 200, "9c7450 c09c70 d4b488", "687088")
+    rivets = ground.fine_line([[spot, spot + 1] for spot in polar(np.arange(0, 360, 15), 191)], 5)
+    surfaces.inlay(ground, rivets, "c4ccdc")
 
     dressing.lights(place, things.lamp_post)
     anywhere = 1 - ground.liquid

@@ -7,7 +7,7 @@ import numpy as np
 from art.places import motifs, surfaces
 from art.places import swatches as sw
 from art.places.canvas import inside
-from art.places.colour import gradient, smoothstep
+from art.places.colour import smoothstep
 from art.places.place import AHEAD, BEHIND, LEFT, RIGHT, Settings, polar
 from art.places.props import buildings, dressing, plants, things
 from art.places.props.dressing import BEYOND
@@ -68,14 +68,7 @@ def build(place):
     ground.stamp(
         motifs.LILY_PAD, 5200, 16, "58b048 80c850 48a058", (ponds < -22) * (ground.noise(90) > 0.2)
     )
-    # The village's round floor of planks.
-    floor = inside(ground.radius - 235, 1.5)
-    plank, across = np.divmod(ground.along(15), 36)
-    grain = np.sin(plank * 12.9) * 0.25 + 0.5 + np.sin(across * 0.9 + ground.noise(60) * 3) * 0.07
-    ground.shade(inside(ground.radius - 244, 9) * 0.4)
-    ground.fill(gradient("b07c44 d8a868 e8c080", grain), floor)
-    ground.shade(floor * inside(np.minimum(across, 36 - across) - 1.6, 1.4) * 0.45)
-    surfaces.inlay(ground, np.abs(ground.radius - 226) - 11, "8c5830", 1)
+    surfaces.plank_floor(ground, 235, "b07c44 d8a868 e8c080", "8c5830")
     zigzag = np.abs(surfaces.star(ground, 14, 150, 192)) - 4.5
     ground.fill("c83c2c", inside(zigzag, 1.5) * 0.75)
     surfaces.blades(ground)

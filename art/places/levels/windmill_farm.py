@@ -106,6 +106,8 @@ def build(place):
     wheat, soil = wheat * (yard > 14), soil * (yard > 20)
     ground.stamp(motifs.BLADES, 40000, 18, where=wheat)
     ground.bare = np.maximum(ground.bare, wheat)
+    # Moonlight alone would turn the wheat grey.
+    ground.glow = wheat * 0.3
     surfaces.blades(ground)
     surfaces.flowers(ground, "ff4838 ffffff")
     ground.stamp(motifs.ROSETTE, 30000, 14, "68c048 88d058", soil)

@@ -1,0 +1,179 @@
+#include "game/AssetsPackage/TerenyMaterials.h"
+#include "game/Teren.h"
+#include "game/Ustawienia/UstawieniaPoziomow/LevelFile.h"
+#include "gpu/CompressedImage.h"
+#include "runtime/Files.h"
+#include "scene/Model.h"
+#include "support/GameTest.h"
+
+#include <set>
+
+namespace {
+
+constexpr int levelCount = 17;
+constexpr double sceneryScale = 400;
+constexpr double fieldBound = 1000;
+constexpr double terrainBound = 2000;
+constexpr double skyDistance = 2400;
+
+double offCentre(const base::Vec3& point) {
+  return std::max(std::abs(point.x), std::abs(point.z));
+}
+
+/// The corners of a mesh's triangles and points inside them, in world units.
+std::vector<base::Vec3> surfacePoints(const scene::Mesh& mesh) {
+  const auto& indices = mesh.geometry->indices();
+  const auto corner = [&](std::size_t index) {
+    const base::Vec3 local = mesh.geometry->vertices()[indices[index]].position;
+    return (local + mesh.position()) * sceneryScale;
+  };
+  std::vector<base::Vec3> points;
+  for (std::size_t first = 0; first < indices.size(); first += 3) {
+    const base::Vec3 a = corner(first), b = corner(first + 1), c = corner(first + 2);
+    points.insert(points.end(), {a, b, c, (a + b + c) / 3.0, (a + b) / 2.0, (b + c) / 2.0});
+  }
+  return points;
+}
+
+double distanceToLeg(glm::dvec2 point, glm::dvec2 from, glm::dvec2 to) {
+  const glm::dvec2 leg = to - from;
+  const double along = glm::dot(point - from, leg) / std::max(glm::dot(leg, leg), 1.0);
+  return glm::distance(point, from + leg * std::clamp(along, 0.0, 1.0));
+}
+
+/// One level, counted from 1, loaded by the game at night, which every level offers.
+class Place : public GameTest, public testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    const std::string path = "awdLVL/1_" + std::to_string(GetParam()) + ".awd";
+    meshes = scene::readGltf(runtime::readBytes(path), path).meshes;
+    play(GetParam() - 1, game::TimeOfDay::NOC);
+    teren = game::Teren::ActiveTeren.lock();
+    ASSERT_TRUE(teren);
+
+    ASSERT_EQ(std::ranges::count(meshes, "teren", &scene::Mesh::name), 1);
+    ground = *std::ranges::find(meshes, "teren", &scene::Mesh::name);
+    for (const auto& mesh : meshes) {
+      if (mesh != ground) {
+        std::ranges::copy(surfacePoints(*mesh), std::back_inserter(props));
+      }
+    }
+  }
+
+  double aboveGround(const base::Vec3& point) const {
+    return point.y - teren->getHeightAt(point.x, point.z);
+  }
+
+  std::vector<base::Ref<scene::Mesh>> meshes;
+  base::Ref<scene::Mesh> ground;
+  base::Ref<game::Teren> teren;
+  std::vector<base::Vec3> props;
+};
+
+TEST_P(Place, IsBuiltAsTheGameExpectsAndWithinItsBudget) {
+  std::size_t triangles = 0;
+  for (const auto& mesh : meshes) {
+    triangles += mesh->geometry->indices().size() / 3;
+    EXPECT_EQ(mesh->rotation(), base::Vec3(0)) << mesh->name;
+    EXPECT_TRUE(mesh == ground || mesh->textureMaterial()) << mesh->name;
+    EXPECT_FALSE(mesh->userData.contains("materialPath")) << mesh->name;
+  }
+  EXPECT_LE(triangles, GetParam() == levelCount ? 10'000U : 20'000U);
+  EXPECT_LE(meshes.size(), 16U);
+
+  const scene::Bounds& bounds = ground->geometry->bounds();
+  EXPECT_EQ(ground->position(), base::Vec3(0));
+  EXPECT_NEAR(offCentre(bounds.centre()), 0, 1e-6);
+  // Ground that stopped short of the sky's walls would show a gap.
+  EXPECT_GT(std::min(bounds.max.x, bounds.max.z) * sceneryScale, skyDistance);
+
+  for (const auto& path : {teren->material, teren->dayMusicPath, teren->nightMusicPath}) {
+    EXPECT_TRUE(runtime::fileExists(path)) << path;
+  }
+}
+
+TEST_P(Place, LetsNobodyFloatOrSink) {
+  double worstInField = 0;
+  double worstBeyond = 0;
+  for (const auto& point : surfacePoints(*ground)) {
+    if (offCentre(point) <= terrainBound) {
+      double& worst = offCentre(point) <= fieldBound ? worstInField : worstBeyond;
+      worst = std::max(worst, std::abs(aboveGround(point)));
+    }
+  }
+  EXPECT_LT(worstInField, 3);
+  EXPECT_LT(worstBeyond, 7);
+}
+
+TEST_P(Place, KeepsItsPropsOutOfTheWayOfEnemiesAndCamera) {
+  std::vector<glm::dvec2> obstacles;
+  for (const auto& point : props) {
+    const double height = aboveGround(point);
+    const double distance = std::hypot(point.x, point.z);
+    if (distance < teren->camDistance()) {
+      ASSERT_LT(height, 16 + distance / 10) << "under the camera at " << point.x << ", " << point.z;
+    }
+    // Enemies wade through grass and pass under branches.
+    if (height > 45 && height < 90 && offCentre(point) < terrainBound) {
+      obstacles.emplace_back(point.x, point.z);
+    }
+  }
+
+  const std::string number = (GetParam() < 10 ? "0" : "") + std::to_string(GetParam());
+  const glm::dvec2 toWorld(8, -8);
+  for (const auto& record : game::readLevelFile("levels/level" + number + ".json")) {
+    const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
+    for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
+      const auto blocker = std::ranges::find_if(obstacles, [&](glm::dvec2 obstacle) {
+        return distanceToLeg(obstacle, record.path[to - 1] * toWorld, record.path[to] * toWorld) <
+               8;
+      });
+      ASSERT_EQ(blocker, obstacles.end()) << "on a path at " << blocker->x << ", " << blocker->y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Place, testing::Range(1, levelCount + 1));
+
+/// The mean difference between one wall's right edge and the next one's left edge, out of 255.
+double seamBetween(const std::string& leftPath, const std::string& rightPath) {
+  const auto left = gpu::CompressedImage::parse(runtime::readBytes(leftPath), leftPath);
+  const auto right = gpu::CompressedImage::parse(runtime::readBytes(rightPath), rightPath);
+  const auto leftPixels = left.unpack(left.levels[0]);
+  const auto rightPixels = right.unpack(right.levels[0]);
+  const auto rowBytes = static_cast<std::size_t>(left.levels[0].size.width) * 4;
+  double total = 0;
+  for (std::size_t row = 0; row < leftPixels.size(); row += rowBytes) {
+    for (std::size_t band = 0; band < 3; ++band) {
+      total += std::abs(leftPixels[row + rowBytes - 4 + band] - rightPixels.at(row + band));
+    }
+  }
+  return total / (3 * left.levels[0].size.height);
+}
+
+using Skies = GameTest;
+
+TEST_F(Skies, JoinAtEveryCorner) {
+  game();
+  std::set<std::string> folders;
+  const auto chapters = game::TerenyMaterials::doMaterials();
+  ASSERT_EQ(chapters.at(0).size(), levelCount);
+  for (const auto& teren : chapters[0]) {
+    folders.insert(teren->skyBox);
+  }
+
+  // The walls in the order in which a camera that turns right meets them.
+  const std::array day{"front", "right", "back", "left"};
+  const std::array night{"front", "rest", "rest", "rest"};
+  for (const auto& folder : folders) {
+    for (const auto& [time, walls] :
+         {std::pair{"/dzien/", day}, {"/wieczor/", day}, {"/noc/", night}}) {
+      for (std::size_t wall = 0; wall < walls.size(); ++wall) {
+        const std::string left = folder + time + walls[wall] + ".atf";
+        EXPECT_LT(seamBetween(left, folder + time + walls[(wall + 1) % 4] + ".atf"), 1.5) << left;
+      }
+    }
+  }
+}
+
+} // namespace
