@@ -4,6 +4,7 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,32 @@ constexpr int largestSide = 8192;
 bool isPng(std::span<const std::uint8_t> file) {
   constexpr std::array<std::uint8_t, 4> signature{0x89, 'P', 'N', 'G'};
   return file.size() >= signature.size() && std::ranges::equal(file.first<4>(), signature);
+}
+
+std::uint32_t bigEndian(std::span<const std::uint8_t> bytes) {
+  return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+}
+
+/// The decoder skips a PNG's checksums, and would show a garbled file as wrong pixels.
+bool checksumsHold(std::span<const std::uint8_t> png) {
+  constexpr std::size_t signatureSize = 8;
+  constexpr std::size_t field = 4;
+  // A chunk is its length, its type, its data, and the checksum of type and data.
+  for (auto rest = png.subspan(signatureSize); rest.size() >= 3 * field;) {
+    const std::size_t length = bigEndian(rest);
+    if (length > rest.size() - 3 * field) {
+      return false;
+    }
+    const auto checked = rest.subspan(field, field + length);
+    if (crc32_z(0, checked.data(), checked.size()) != bigEndian(rest.subspan(2 * field + length))) {
+      return false;
+    }
+    if (std::memcmp(checked.data(), "IEND", field) == 0) {
+      return true;
+    }
+    rest = rest.subspan(3 * field + length);
+  }
+  return false;
 }
 
 bool isJpeg(std::span<const std::uint8_t> file) {
@@ -46,7 +73,7 @@ Bitmap Bitmap::decode(std::span<const std::uint8_t> file, const std::string& nam
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(file.data(), size, &width, &height, nullptr, channels),
       &stbi_image_free);
-  if (!decoded) {
+  if (!decoded || (isPng(file) && !checksumsHold(file))) {
     throw base::FileError(name, "the picture is damaged");
   }
   Bitmap bitmap(width, height);

@@ -54,6 +54,13 @@ TEST_F(Files, MissingAndDamagedFilesFailByName) {
       EXPECT_THAT([&] { readBitmap(name); }, failsWith(name)) << kept << " bytes";
     }
   }
+
+  const Bytes png = testData("noise.png");
+  for (std::size_t position = 0; position < png.size(); ++position) {
+    Bytes garbled = png;
+    garbled[position] ^= 0x10;
+    EXPECT_THAT([&] { Bitmap::decode(garbled, "noise.png"); }, failsWith("noise.png")) << position;
+  }
 }
 
 struct Receiver : base::Object {

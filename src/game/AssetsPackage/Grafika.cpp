@@ -32,7 +32,6 @@ constexpr const char* RowerJPG = "/Assets/malpa/dodatki/rower/rower.jpg";
 constexpr const char* RowerObj = "/Assets/malpa/dodatki/rower/rower.obj";
 constexpr const char* Banan = "/Assets/textury/banany/banana.png";
 constexpr const char* NoBanan = "/Assets/textury/banany/no-banana.png";
-constexpr const char* Mlotek1 = "/Assets/mlotek/mlotek.awd";
 constexpr const char* GorylPath = "/Assets/malpa/goryl/goryl.awd";
 constexpr const char* MonkeyPath = "/Assets/malpa/monkey/monkey.awd";
 constexpr const char* RocketPath = "/Assets/malpa/rocket/rocket.awd";
@@ -115,7 +114,7 @@ void Grafika::loadObjects() {
   _rocket = base::make<RocketModel>();
   _rower = base::make<scene::Mesh>(nullptr, _rowerMat);
 
-  loadModel("mlotek", Mlotek1, _mlotek);
+  loadModel("mlotek", Mlotek::modelPath, _mlotek);
   loadModel("goryl", GorylPath, _goryl);
   loadModel("monkey", MonkeyPath, _monkey);
   loadModel("rocket", RocketPath, _rocket);
