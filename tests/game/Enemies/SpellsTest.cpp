@@ -3,6 +3,7 @@
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Main.h"
 #include "game/SceneExtensions/WHoverController.h"
+#include "game/Utils/MyTimer.h"
 #include "runtime/Random.h"
 
 namespace game {
@@ -127,6 +128,14 @@ TEST_F(Spells, TheWhirlTurnsTheHeroineFiveTimesAndBack) {
   EXPECT_NEAR(Mlotek::instance()->RotationY() - facing, 900, 50);
   game().frames(155);
   EXPECT_NEAR(Mlotek::instance()->RotationY(), facing, 0.01);
+}
+
+TEST_F(Spells, TheWhirlStopsTurningWhenItsTimeIsUpBeforeItsTween) {
+  sendRocket(spells[2]);
+  game().frames(290);
+  MyTimer::EndAllTimers();
+  game().frames(20);
+  EXPECT_EQ(SpellFactory::PanAngle(), 0);
 }
 
 TEST_F(Spells, LeavingTheLevelEndsThemAndTheyWorkInTheNext) {
