@@ -1,4 +1,3 @@
-#include "drive/Bot.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/QuorvexAndroid.h"
@@ -123,7 +122,6 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   drive::saves::allLevelsOpen();
   openMap();
   play(9);
-  drive::Bot bot(game());
   // Left to itself, the bot seldom needs the forward wave.
   MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
   for (int frame = 0; frame < 3000 && achievement(22).Value() == 0; ++frame) {
@@ -133,7 +131,7 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
     bot.think();
     game().frames(1);
   }
-  bot.play(30000);
+  game().autoplay(30000);
   game().game().EndLevel();
   // Monkeys, stars, helmets, gorillas, coins, the forward wave and the whirl.
   for (const int id : {5, 8, 11, 15, 17, 22, 23}) {
