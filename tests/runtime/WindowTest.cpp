@@ -1,6 +1,10 @@
 #include "runtime/Scratch.h"
 #include "support/XServer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace runtime {
 namespace {
 
@@ -30,6 +34,10 @@ TEST_F(RealWindow, TakesAClickTheWheelAndEscape) {
 }
 
 TEST(Window, WithoutGlesItFailsByName) {
+#ifdef __SANITIZE_ADDRESS__
+  // The failure unloads the GL driver, which strands its own memory.
+  const __lsan::ScopedDisabler ignoreLeaks;
+#endif
   setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   EXPECT_THAT([] { Application::instance().openOffscreen(); }, failsWith("OpenGL ES 3.0"));
