@@ -1,3 +1,4 @@
+#include "drive/Bot.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/QuorvexAndroid.h"
@@ -122,6 +123,7 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   drive::saves::allLevelsOpen();
   openMap();
   play(9);
+  drive::Bot bot(game());
   // Left to itself, the bot seldom needs the forward wave.
   MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
   for (int frame = 0; frame < 3000 && achievement(22).Value() == 0; ++frame) {
