@@ -125,6 +125,7 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   play(9);
   drive::Bot bot(game());
   // Left to itself, the bot seldom needs the forward wave.
+  drive::Bot bot(game());
   MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
   for (int frame = 0; frame < 3000 && achievement(22).Value() == 0; ++frame) {
     if (forward.enabled()) {
