@@ -123,7 +123,6 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   drive::saves::allLevelsOpen();
   openMap();
   play(9);
-  drive::Bot bot(game());
   // Left to itself, the bot seldom needs the forward wave.
   drive::Bot bot(game());
   MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
