@@ -1,10 +1,10 @@
 """The hammers' store cards, and the pictures that end a level."""
 from art.pictures import scenery
-from art.pictures.cast import figure, fitted
+from art.pictures.cast import fitted
 from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import bunch, sprig, star_outline
-from art.pictures.props import confetti, looter, spotlight
+from art.pictures.props import looter, spotlight
 from art.pictures.style import (
     BLUE, CREAM, DARK_WOOD, GREEN, ORANGE, PURPLE, RED, STONE, TEAL, WOOD, YELLOW, Tone, boards,
     frame, gem, glow, hollow, plank, ribbon, solid, sparkle,
@@ -57,30 +57,13 @@ def _hammer_card(number):
     )
 
 
-def _result(scene, title, tone, rim):
-    """A framed scene over a ribbon. The game writes the score on the plank below."""
-    foliage = sprig(70, 250, 66, -170, 36) + sprig(424, 250, 66, -10, 36)
-    return (
-        foliage
-        + frame(52, 96, 390, 256, scene, 12, 46, rim)
-        + at(247, 326, ribbon(380, 58, tone, 7))
-        + words(title, 247, 318, 50, YELLOW if tone is RED else CREAM, 340, 12, 2)
-    )
+# Both end pictures stop above the heroine, who shows her mood under them.
 
 
 def _victory():
-    scene = (
-        at(52, 96, spotlight(390, 270, BLUE, (0.5, 0.6)) + confetti(390, 230, 46, 4.5))
-        + at(128, 272, bunch(), 0.86, -16)
-        + at(372, 270, bunch(), 0.86, 16, True)
-        + figure("feast", 247, 350, 17)
-    )
+    """An arch for the stars over a ribbon. The game writes the score on the plank below."""
     arch = solid(
-        "M76,96Q247,-26 418,96L392,184Q247,106 102,184Z",
-        WOOD,
-        3.5,
-        4,
-        boards(70, 20, 354, 170, 5, seed=3),
+        "M76,96Q247,-26 418,96L396,196H98Z", WOOD, 3.5, 4, boards(70, 20, 354, 180, 5, seed=3)
     )
     places = "".join(
         at(x, y, at(0, 3, hollow(star_outline(47), depth=5)), turn=turn)
@@ -90,25 +73,34 @@ def _victory():
         sprig(110, 110, 76, -140, 34)
         + sprig(384, 110, 76, -40, 34)
         + sprig(247, 66, 60, -90, 44, 5)
+        + at(66, 150, bunch(), 0.8, -24)
+        + at(428, 150, bunch(), 0.8, 24, True)
     )
     return (
         crest
-        + plank(70, 346, 354, 92, DARK_WOOD, 6)
-        + _result(scene, "Victory!", RED, WOOD)
+        + plank(70, 208, 354, 90, DARK_WOOD, 6)
         + arch
         + places
+        + at(247, 192, ribbon(360, 50, RED, 6))
+        + words("Victory!", 247, 185, 44, YELLOW, 320, 12, 2)
     )
 
 
 def _defeat():
     scene = (
-        at(52, 96, scenery.clearing(390, 270, scenery.NIGHT, 0.56, 5, (0.1, 0.36)))
-        + glow(190, 280, 130, "#c8d8ff", 0.5)
-        + looter(334, 282, 10)
-        + looter(396, 262, 7)
+        at(52, 24, scenery.clearing(390, 240, scenery.NIGHT, 0.56, 5, (0.1, 0.36)))
+        + glow(247, 210, 150, "#c8d8ff", 0.5)
+        + looter(372, 196, 9)
+        + looter(132, 206, 11)
+        + looter(250, 232, 16)
     )
-    scene += figure("sad", 182, 322, 17.5)
-    return at(0, -40, _result(scene, "Bananas gone!", PURPLE, STONE))
+    return (
+        sprig(70, 170, 66, -170, 36)
+        + sprig(424, 170, 66, -10, 36)
+        + frame(52, 24, 390, 236, scene, 12, 46, STONE)
+        + at(247, 252, ribbon(380, 58, PURPLE, 7))
+        + words("Bananas gone!", 247, 244, 50, CREAM, 340, 12, 2)
+    )
 
 
 def bake():

@@ -127,7 +127,7 @@ ENTRIES = {
     # In a level
     **_each("tutorial", ("rotate1", "rotate2"), Entry((280, 256), 1.5, screen_share=0.24)),
     **_each("tutorial", ("strike1", "strike2"), Entry((105, 104), screen_share=0.15)),
-    **_each("end menu", ("tlo", "tlo-fail"), Entry((494, 450), 1)),
+    **_each("end menu", ("tlo", "tlo-fail"), Entry((494, 306), 1)),
     "end menu/tlo2": Entry((156, 48)),
     "end menu/star": Entry((104, 104), 1),
     **_each("end menu", ("allBananas", "high-score"), Entry((140, 140), 1)),
