@@ -55,7 +55,7 @@ ComicsPage::ComicsPage(std::span<const ComicsImage::Panel> panels)
     _panels.push_back(base::make<ComicsImage>(panel));
   }
   for (std::size_t i = 1; i < _panels.size(); ++i) {
-    _panels[i - 1]->onEnded = {this, [this, i] { _panels[i]->Play(*_comic); }};
+    _panels[i - 1]->onEnded = {this, [this, i] { playPanel(i); }};
   }
   _panels.back()->onEnded = {this, &ComicsPage::showExit};
 }
@@ -87,11 +87,17 @@ void ComicsPage::imagesLoaded() {
 void ComicsPage::Play() {
   _comic->addNew<ui::Quad>(comicWidth, comicHeight, paperColor);
   _comic->setPosition(-comicWidth / 2, -comicHeight / 2);
-  _panels.front()->Play(*_comic);
+  playPanel(0);
 
   _skip->setScale(0.5);
   _skip->setPosition(-_skip->width() / 2, _comic->y() - _skip->height());
   addChild(_skip);
+}
+
+void ComicsPage::playPanel(std::size_t index) {
+  if (!isClosing()) {
+    _panels[index]->Play(*_comic);
+  }
 }
 
 void ComicsPage::Skip() {

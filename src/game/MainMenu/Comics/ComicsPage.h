@@ -22,6 +22,7 @@ protected:
 private:
   void imagesLoaded();
   void Play();
+  void playPanel(std::size_t index);
   void Skip();
   void showExit();
   void Exit();

@@ -178,9 +178,17 @@ void Swiat1Map::enter() {
 void Swiat1Map::entered() {
   if (!_startComicShown) {
     playStartComic();
-  } else if (statistics().IsComplete() && !_endComicShown) {
+  } else if (endComicIsDue()) {
     playEndComic();
   }
+}
+
+bool Swiat1Map::endComicIsDue() const {
+  return statistics().IsComplete() && !_endComicShown;
+}
+
+bool Swiat1Map::tellsStory() const {
+  return _comic || !_startComicShown || endComicIsDue();
 }
 
 void Swiat1Map::playPoziom(const LevelButton& lvl) {
@@ -222,6 +230,7 @@ void Swiat1Map::playComic(bool& shown, base::Ref<ComicsPage> comic) {
 void Swiat1Map::comicGone() {
   if (_background->active && _main.world->phase() == World::Phase::Idle) {
     Menu::Instance()->GoldPageOn();
+    comicEnded();
   }
   std::exchange(_comic, nullptr)->dispose();
 }

@@ -42,6 +42,8 @@ private:
 
   void enter();
   void entered();
+  bool endComicIsDue() const;
+  bool tellsStory() const override;
   void playStartComic();
   void playEndComic();
   void playComic(bool& shown, base::Ref<ComicsPage> comic);

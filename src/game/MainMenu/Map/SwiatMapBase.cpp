@@ -5,6 +5,8 @@
 #include "game/MainMenu/PopUps/LoadingPage.h"
 #include "ui/Animate.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -28,7 +30,7 @@ void SwiatMapBase::DeActivate() {
 }
 
 void SwiatMapBase::Resume() {
-  zoomTo(activeZoom)->onComplete = {&_rating, &RatingPrompt::offerIfDue};
+  zoomTo(activeZoom)->onComplete = {this, &SwiatMapBase::checkRating};
   Menu::Instance()->activeSwiatMap = this;
 }
 
@@ -40,6 +42,19 @@ base::Ref<ui::Tween> SwiatMapBase::zoomTo(double scale) {
   auto zoom = ui::animate(this, zoomTime, ui::Ease::Out).scale(scale).play(ui::menuAnimations());
   _zoom = zoom;
   return zoom;
+}
+
+void SwiatMapBase::checkRating() {
+  _ratingPutOff = tellsStory();
+  if (!_ratingPutOff) {
+    _rating.offerIfDue();
+  }
+}
+
+void SwiatMapBase::comicEnded() {
+  if (std::exchange(_ratingPutOff, false)) {
+    _rating.offerIfDue();
+  }
 }
 
 void SwiatMapBase::refreshLevels() const {

@@ -34,6 +34,9 @@ protected:
   /// Has the loading overlay up until `mapLoaded`.
   void startLoading() override;
   void mapLoaded();
+  /// Whether a comic is up or about to be. The rating prompt then waits for `comicEnded`.
+  virtual bool tellsStory() const = 0;
+  void comicEnded();
 
   /// Holds the buttons; the subclass places it.
   base::Ref<ui::Container> levelsSprite = base::make<ui::Container>();
@@ -41,9 +44,11 @@ protected:
 
 private:
   base::Ref<ui::Tween> zoomTo(double scale);
+  void checkRating();
 
   ui::TweenSlot _zoom;
   RatingPrompt _rating;
+  bool _ratingPutOff = false;
 };
 
 } // namespace game

@@ -41,9 +41,10 @@ constexpr Line lines[] = {
     {Line::Entry, "Quorvex UI (our own 2D layer)"},
     {Line::Heading, "tools used:"},
     {Line::Entry, "Blender"},
-    {Line::Entry, "librsvg, Pillow, NumPy, SciPy, FluidSynth, SoX and LAME"},
+    {Line::Entry, "librsvg, Pillow, NumPy, SciPy, ModernGL, FluidSynth and LAME"},
     {Line::Heading, "3rd party resources:"},
-    {Line::Entry, "The Fluid R3 sound font; the fonts Yanone Kaffeesatz and DejaVu Sans"},
+    {Line::Entry,
+     "The Fluid R3 sound font<br/>The fonts Yanone Kaffeesatz, Cherry Bomb and DejaVu Sans", 2},
 };
 
 constexpr double groupGap = 50;
