@@ -1,0 +1,70 @@
+#include "support/Menus.h"
+#include "support/ProgressTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+const std::string menuMusic = "/music/menu/menu.mp3";
+const std::string goldBar = "MainMenu/coin page/coin-page";
+
+std::string panel(int number) {
+  return "MainMenu/comic/storys/1/" + std::to_string(number);
+}
+
+/// At the first panel of the start comic.
+class ComicsPageTest : public ProgressTest {
+protected:
+  void SetUp() override {
+    ProgressTest::SetUp();
+    openMap();
+    game().press("MainMenu/przyciski/playComics");
+    game().waitFor(panel(1));
+  }
+};
+
+TEST_F(ComicsPageTest, PanelsKeepTheirTimesWithTheMusicAndTheGoldBarAway) {
+  EXPECT_THAT(sounds(), Contains("/music/comics/1.mp3"));
+  const int start = game().frame();
+  const std::pair<std::string, double> seconds[] = {{panel(2), 2},   {panel(3), 4},
+                                                    {panel(4), 5.2}, {panel(5), 6.4},
+                                                    {panel(6), 7.6}, {picture::exit, 8.8}};
+  for (const auto& [name, time] : seconds) {
+    game().waitFor(name);
+    EXPECT_NEAR((game().frame() - start) / 50.0, time, 0.2) << name;
+  }
+  EXPECT_THAT(sounds(), Not(Contains(menuMusic)));
+  EXPECT_FALSE(shows(goldBar));
+
+  game().press(picture::exit);
+  settle();
+  EXPECT_FALSE(shows(panel(1)));
+  EXPECT_THAT(sounds(), Contains(menuMusic).Times(1));
+  EXPECT_TRUE(shows(goldBar));
+}
+
+TEST_F(ComicsPageTest, SkipShowsTheRestAtOnceAndInSilence) {
+  game().press(picture::next);
+  game().waitFor(picture::exit, 10);
+  EXPECT_TRUE(shows(panel(6)));
+  EXPECT_FALSE(shows(picture::next));
+  EXPECT_THAT(sounds(), testing::Each(testing::AnyOf("/music/inne/btn.mp3", menuMusic)));
+}
+
+TEST_F(ComicsPageTest, NoPanelComesWhileItFadesOut) {
+  game().frames(95);
+  game().back();
+  EXPECT_FALSE(game().runUntil([&] { return shows(panel(2)); }, 100));
+  EXPECT_THAT(sounds(), testing::ElementsAre(menuMusic));
+}
+
+TEST_F(ComicsPageTest, TornOffByAnotherPageItBringsTheMusicBack) {
+  settle();
+  ASSERT_THAT(sounds(), Not(Contains(menuMusic)));
+  game::Menu::Instance()->MainMenuOn();
+  game().frames(200);
+  EXPECT_THAT(sounds(), testing::ElementsAre(menuMusic));
+}
+
+} // namespace

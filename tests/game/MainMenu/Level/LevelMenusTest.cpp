@@ -1,0 +1,184 @@
+#include "game/Enemies/Malpa.h"
+#include "game/PoziomyPackage/MemPoziom.h"
+#include "game/PoziomyPackage/Poziom.h"
+#include "support/Menus.h"
+#include "support/ProgressTest.h"
+
+namespace {
+
+using namespace game;
+using drive::Phase;
+using testing::Contains;
+using testing::HasSubstr;
+
+const std::string addBanana = "MainMenu/przyciski/add_banana";
+const std::string star = "MainMenu/end menu/star";
+const std::string highScoreBadge = "MainMenu/end menu/high-score";
+const std::string allBananasBadge = "MainMenu/end menu/allBananas";
+
+using TutorialTest = GameTest;
+using StartLevelMenuTest = ProgressTest;
+using PauseMenuTest = ProgressTest;
+
+TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
+  game().level(0, TimeOfDay::DZIEN);
+  game().press(picture::start);
+  game().waitFor("MainMenu/tutorial/rotate1");
+  game().back();
+  game().frames(55);
+  EXPECT_TRUE(shows("tap and move to rotate camera"));
+  EXPECT_TRUE(shows("MainMenu/tutorial/rotate2"));
+  EXPECT_FALSE(shows("MainMenu/tutorial/rotate1"));
+  EXPECT_EQ(game().phase(), Phase::Ready);
+  game().startLevel();
+  EXPECT_FALSE(shows("MainMenu/tutorial/strike1"));
+
+  game().level(0, TimeOfDay::DZIEN);
+  game().frames(100);
+  game().press(picture::start);
+  EXPECT_EQ(game().phase(), Phase::Playing);
+}
+
+TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
+  const auto buy = [&] {
+    game().press(addBanana);
+    game().waitFor("Add 1 extra banana for 100 coins ?");
+    game().press(picture::yes);
+    settle();
+  };
+  drive::saves::gold(350);
+  game().level(16, TimeOfDay::NOC);
+  game().waitFor("Defend : 2");
+  for (int i = 0; i < 3; ++i) {
+    buy();
+  }
+  EXPECT_TRUE(shows("Defend : 5"));
+  EXPECT_FALSE(shows(addBanana));
+  game().startLevel();
+  EXPECT_TRUE(shows("5/5"));
+
+  game().press(picture::pause);
+  game().press(picture::repeat);
+  game().waitFor("Defend : 2");
+  settle();
+  buy();
+  EXPECT_TRUE(shows("Defend : 2"));
+  EXPECT_TRUE(shows(":3"));
+  EXPECT_EQ(gold(), 50U);
+}
+
+TEST_F(PauseMenuTest, EveryWayOutLeavesTheGameRunning) {
+  const std::pair<std::string, Phase> ways[] = {{"MainMenu/przyciski/play", Phase::Playing},
+                                                {picture::repeat, Phase::Ready},
+                                                {picture::exit, Phase::None}};
+  for (const auto& [button, phase] : ways) {
+    play();
+    game().press(picture::pause);
+    ASSERT_TRUE(Main::Paused());
+    game().press(button);
+    EXPECT_FALSE(Main::Paused()) << button;
+    settle();
+    EXPECT_EQ(game().phase(), phase) << button;
+    EXPECT_FALSE(shows(picture::repeat)) << button;
+  }
+  EXPECT_TRUE(shows(picture::store));
+}
+
+class EndLevelMenuTest : public ProgressTest {
+protected:
+  void awaitMenu() {
+    ASSERT_TRUE(game().runUntil([&] { return game().phase() == Phase::Ended; }, 30000));
+  }
+
+  /// Sends every enemy away as it enters, and runs up to the menu's first frame. The bananas add
+  /// 8000 to `score`.
+  void winFirstLevel(unsigned score, unsigned coins = 0) {
+    play();
+    Poziom::ScoreNumber.setValue(score);
+    Poziom::ColectedGold.setValue(coins);
+    game().runUntil(
+        [] {
+          for (const auto& malpa : Poziom::Wave(Poziom::AktywneMalpy())) {
+            if (malpa->hasEntered()) {
+              malpa->terminate();
+            }
+          }
+          return Poziom::outcome().has_value();
+        },
+        30000);
+    awaitMenu();
+  }
+
+  void lose(int nr, TimeOfDay pora) {
+    play(nr, pora);
+    awaitMenu();
+    settle();
+    EXPECT_TRUE(shows("MainMenu/end menu/tlo-fail"));
+    EXPECT_FALSE(shows("MainMenu/end menu/tlo"));
+  }
+};
+
+TEST_F(EndLevelMenuTest, PresentsAWinInOrderAndPaysNothingItself) {
+  winFirstLevel(4000, 7);
+  EXPECT_EQ(gold(), 57U);
+  const int start = game().frame();
+  const std::pair<std::string, double> cues[] = {{"score", 1},       {"points/1", 1.5},
+                                                 {"points/2", 1.83}, {"points/3", 2.17},
+                                                 {"highScore", 2.3}, {"mood/w3", 2.5}};
+  for (const auto& [sound, seconds] : cues) {
+    const std::string path = "/music/inne/" + sound + ".mp3";
+    game().runUntil([&] { return testing::Value(sounds(), Contains(path)); });
+    EXPECT_NEAR((game().frame() - start) / 50.0, seconds, 0.07) << sound;
+  }
+  EXPECT_TRUE(shows("7"));
+  settle();
+  for (const std::string& content : {highScoreBadge, allBananasBadge, {"12000"}, {"57"}}) {
+    EXPECT_TRUE(shows(content)) << content;
+  }
+  EXPECT_EQ(all(star).size(), 3U);
+  EXPECT_FALSE(shows("Old Hight Score : 0"));
+  EXPECT_EQ(gold(), 57U);
+}
+
+TEST_F(EndLevelMenuTest, OnlyABetterScoreIsCelebratedAndTheBananasOnlyOnce) {
+  winFirstLevel(0);
+  winFirstLevel(0);
+  game().frames(200);
+  EXPECT_TRUE(shows("8000 : High Score"));
+  EXPECT_EQ(all(star).size(), 2U);
+  EXPECT_FALSE(shows(highScoreBadge));
+  EXPECT_FALSE(shows(allBananasBadge));
+
+  winFirstLevel(1);
+  game().frames(200);
+  EXPECT_TRUE(shows("Old Hight Score : 8000"));
+  EXPECT_TRUE(shows(highScoreBadge));
+}
+
+TEST_F(EndLevelMenuTest, LeavingEarlyDropsThePresentationButNotTheReward) {
+  winFirstLevel(4000);
+  game().back();
+  for (int frame = 0; frame < 200; ++frame) {
+    game().frames(1);
+    ASSERT_THAT(sounds(), testing::Not(Contains(testing::AnyOf(
+                              HasSubstr("core.mp3"), HasSubstr("/points/"), HasSubstr("/mood/")))));
+  }
+  EXPECT_TRUE(shows(picture::store));
+  EXPECT_EQ(gold(), 50U);
+}
+
+TEST_F(EndLevelMenuTest, NextLeadsOnAfterALossUnlessNothingIsOpenOrLeft) {
+  lose(0, TimeOfDay::NOC);
+  EXPECT_TRUE(shows("not enough stars"));
+  game().tap(game().waitFor(picture::next).area.centre());
+  EXPECT_EQ(game().phase(), Phase::Ended);
+
+  lose(16, TimeOfDay::NOC);
+  EXPECT_FALSE(shows(picture::next));
+
+  lose(0, TimeOfDay::DZIEN);
+  game().press(picture::next);
+  game().waitFor(picture::start);
+}
+
+} // namespace

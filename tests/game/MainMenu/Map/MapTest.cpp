@@ -1,0 +1,172 @@
+#include "game/PoziomyPackage/MemPoziom.h"
+#include "runtime/Links.h"
+#include "support/Menus.h"
+#include "support/ProgressTest.h"
+
+namespace {
+
+using game::TimeOfDay;
+
+const std::string ratingMessage = "It would be awesome if you rate quorvex!";
+const std::string ratingQuestion = "Would you like to rate it now?";
+const std::string startComic = "MainMenu/comic/storys/1/1";
+const std::string endComic = "MainMenu/comic/storys/2/1";
+
+class MapTest : public ProgressTest {
+protected:
+  static void forget(const std::string& store, const std::string& flag) {
+    runtime::openStore(store).set(flag, false);
+  }
+  double alphaOf(int nr) { return game().waitFor(picture::level(nr)).alpha; }
+  double xOf(int nr) { return game().waitFor(picture::level(nr)).area.x; }
+  bool comes(const std::string& content) {
+    return game().runUntil([&] { return shows(content); }, 150);
+  }
+  void back() {
+    game().back();
+    settle();
+  }
+  void buy(int nr) {
+    tapLevel(game(), nr);
+    game().press(picture::unlockNow);
+    game().press(picture::yes);
+    settle();
+  }
+};
+
+TEST_F(MapTest, StarsUnlockTheNextLevelAndBringTheOneAfterItWithinReach) {
+  game();
+  reachStars(2);
+  openMap();
+  EXPECT_TRUE(shows(": 2/9"));
+  EXPECT_NEAR(alphaOf(1), 0.7, 1e-6);
+  EXPECT_NEAR(alphaOf(2), 0.3, 1e-6);
+  game().tap(game().find(picture::level(2))->area.centre());
+  EXPECT_FALSE(comes(picture::unlockNow));
+  game().press(picture::level(1));
+  game().waitFor("you must colect at least 3 stars from previous level to unlock this one.");
+  back();
+  back();
+
+  reachStars(3);
+  openMap();
+  EXPECT_NEAR(alphaOf(2), 0.7, 1e-6);
+  game().press(picture::level(1));
+  game().press(picture::card(TimeOfDay::ZACHOD));
+  game().waitFor(picture::start);
+}
+
+TEST_F(MapTest, GoldUnlocksALevelWhenThereIsEnough) {
+  drive::saves::gold(400);
+  openMap();
+  buy(1);
+  EXPECT_EQ(gold(), 50U);
+  EXPECT_TRUE(runtime::openStore("Level.0.1").getBool("kupiony"));
+  EXPECT_EQ(alphaOf(1), 1);
+  EXPECT_EQ(all(": 0/9").size(), 2U);
+
+  buy(2);
+  EXPECT_EQ(gold(), 50U);
+  EXPECT_NEAR(alphaOf(2), 0.7, 1e-6);
+}
+
+TEST_F(MapTest, TheChooserOffersTheLevelsOwnTimesAndTakesTheFirstBack) {
+  drive::saves::allLevelsOpen();
+  openMap();
+  game().press(picture::level(0));
+  settle();
+  EXPECT_TRUE(shows(picture::card(TimeOfDay::DZIEN)));
+  EXPECT_FALSE(shows(picture::store));
+  back();
+  EXPECT_TRUE(shows(picture::store));
+
+  game().press(picture::level(6));
+  settle();
+  EXPECT_FALSE(shows(picture::card(TimeOfDay::DZIEN)));
+  EXPECT_NEAR(game().waitFor(picture::card(TimeOfDay::NOC)).area.centre().x, 640, 1);
+  back();
+  EXPECT_FALSE(shows(picture::play));
+  back();
+  EXPECT_TRUE(shows(picture::play));
+}
+
+TEST_F(MapTest, ADragStopsAtTheEndsAndItsPlaceIsKeptForTheRun) {
+  openMap();
+  const double leftEnd = xOf(0);
+  game().drag({320, 2}, {1200, 2});
+  settle();
+  EXPECT_EQ(xOf(0), leftEnd);
+
+  for (int i = 0; i < 8; ++i) {
+    game().drag({400, 2}, {0, 2});
+    settle();
+  }
+  const ui::Rect rightHalf = game().waitFor("MainMenu/swiaty/swiat1Map_2").area;
+  EXPECT_NEAR(rightHalf.right(), 640 + 1.2 * 640, 8);
+
+  const double place = xOf(16);
+  back();
+  openMap();
+  EXPECT_EQ(xOf(16), place);
+}
+
+TEST_F(MapTest, LeavingAtOnceTakesTheComicAndTheRatingPromptAlong) {
+  forget("Settings", "_ratePopUpShown");
+  game();
+  reachStars(21);
+  for (const bool comicShown : {false, true}) {
+    runtime::openStore("Swiat1MapSharedData").set("_startComicShown", comicShown);
+    game().press(picture::play);
+    game().waitFor(picture::store);
+    game().frames(10);
+    game().back();
+    EXPECT_FALSE(comes(comicShown ? ratingMessage : startComic));
+    EXPECT_TRUE(shows(picture::play));
+    EXPECT_EQ(runtime::openStore("Swiat1MapSharedData").getBool("_startComicShown"), comicShown);
+  }
+}
+
+TEST_F(MapTest, TheRatingPromptComesAbove20StarsUntilItsQuestionWasAsked) {
+  forget("Settings", "_ratePopUpShown");
+  game();
+  reachStars(20);
+  openMap();
+  EXPECT_FALSE(shows(ratingMessage));
+  back();
+
+  reachStars(21);
+  openMap();
+  EXPECT_TRUE(shows(ratingMessage));
+  back();
+  EXPECT_FALSE(shows(ratingQuestion));
+  back();
+
+  openMap();
+  game().press(ratingMessage);
+  game().waitFor(ratingQuestion);
+  game().press(picture::yes);
+  EXPECT_EQ(runtime::openedAddresses().size(), 1U);
+  settle();
+  back();
+  openMap();
+  EXPECT_FALSE(shows(ratingMessage));
+}
+
+TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
+  forget("Settings", "_ratePopUpShown");
+  forget("Swiat1MapSharedData", "_endComicShown");
+  game();
+  reachStars(141);
+  openMap();
+  game().waitFor(endComic);
+  EXPECT_FALSE(shows(ratingMessage));
+  back();
+  EXPECT_TRUE(shows(ratingMessage));
+  back();
+  back();
+
+  openMap();
+  EXPECT_FALSE(comes(endComic));
+}
+
+} // namespace
