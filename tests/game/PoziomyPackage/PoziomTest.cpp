@@ -7,6 +7,7 @@
 #include "game/Ustawienia/Gold.h"
 #include "game/World.h"
 #include "support/GameTest.h"
+#include "support/Waves.h"
 
 namespace {
 
@@ -27,20 +28,6 @@ protected:
   static bool decided() { return Poziom::outcome().has_value(); }
   static unsigned storedGold() { return runtime::openStore("User.Gold").getUnsigned("userGold"); }
   static int storedScore() { return runtime::openStore("0.0.0").getInt("_score"); }
-
-  /// Sends every enemy away as it enters, until the play is decided.
-  void clearEveryWave() {
-    ASSERT_TRUE(game().runUntil(
-        [] {
-          for (const auto& malpa : Poziom::Wave(Poziom::AktywneMalpy())) {
-            if (malpa->hasEntered()) {
-              malpa->terminate();
-            }
-          }
-          return decided();
-        },
-        wholeLevel));
-  }
 
   /// Leaves a single banana to the play, and waits until a thief has it.
   base::Ref<Malpa> thiefOfTheOnlyBanana() {
@@ -63,7 +50,7 @@ protected:
 TEST_F(PoziomTest, AWinIsStoredAndPaidAtOnceAndItsRewardOnlyTheFirstTime) {
   Poziom::ScoreNumber.setValue(2500);
   Poziom::ColectedGold.setValue(7);
-  clearEveryWave();
+  ASSERT_TRUE(clearEveryWave(game()));
   EXPECT_TRUE(Poziom::outcome()->won);
   EXPECT_EQ(level().fala(), 3);
   EXPECT_EQ(storedScore(), 10500);
@@ -78,7 +65,7 @@ TEST_F(PoziomTest, AWinIsStoredAndPaidAtOnceAndItsRewardOnlyTheFirstTime) {
   play();
   EXPECT_EQ(Poziom::HighScoreNumber.Value(), 10500U);
   Poziom::ColectedGold.setValue(3);
-  clearEveryWave();
+  ASSERT_TRUE(clearEveryWave(game()));
   EXPECT_FALSE(Poziom::SavedAllBananasForFirstTime);
   EXPECT_EQ(storedScore(), 10500);
   EXPECT_EQ(storedGold(), 60U);
@@ -102,7 +89,7 @@ TEST_F(PoziomTest, AnIdlePlayerLosesAndNothingIsStoredOrLeftWalking) {
 TEST_F(PoziomTest, ClearingTheLastWaveWithNoBananaLeftIsALoss) {
   Poziom::ScoreNumber.setValue(2500);
   Poziom::BananasCount.setValue(0);
-  clearEveryWave();
+  ASSERT_TRUE(clearEveryWave(game()));
   EXPECT_EQ(level().fala(), 3);
   EXPECT_FALSE(Poziom::outcome()->won);
   EXPECT_EQ(storedScore(), 0);
@@ -184,7 +171,7 @@ TEST_F(PoziomTest, NextGoesThroughTheTimesOfDayAndOnToTheUnlockedLevel) {
   World& world = *World::instance();
   for (const auto& [nr, pora] :
        {std::pair(0, TimeOfDay::ZACHOD), {0, TimeOfDay::NOC}, {1, TimeOfDay::DZIEN}}) {
-    clearEveryWave();
+    ASSERT_TRUE(clearEveryWave(game()));
     // Leaving in mid-fountain, with the end menu still to come.
     game().frames(20);
     ASSERT_TRUE(world.IsNextLevelAvaiable());

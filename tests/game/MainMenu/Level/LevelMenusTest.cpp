@@ -1,8 +1,8 @@
-#include "game/Enemies/Malpa.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "support/Menus.h"
 #include "support/ProgressTest.h"
+#include "support/Waves.h"
 
 namespace {
 
@@ -90,22 +90,12 @@ protected:
     ASSERT_TRUE(game().runUntil([&] { return game().phase() == Phase::Ended; }, 30000));
   }
 
-  /// Sends every enemy away as it enters, and runs up to the menu's first frame. The bananas add
-  /// 8000 to `score`.
+  /// Runs up to the menu's first frame. The bananas add 8000 to `score`.
   void winFirstLevel(unsigned score, unsigned coins = 0) {
     play();
     Poziom::ScoreNumber.setValue(score);
     Poziom::ColectedGold.setValue(coins);
-    game().runUntil(
-        [] {
-          for (const auto& malpa : Poziom::Wave(Poziom::AktywneMalpy())) {
-            if (malpa->hasEntered()) {
-              malpa->terminate();
-            }
-          }
-          return Poziom::outcome().has_value();
-        },
-        30000);
+    ASSERT_TRUE(clearEveryWave(game()));
     awaitMenu();
   }
 
