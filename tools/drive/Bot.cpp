@@ -4,6 +4,7 @@
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
+#include "game/MlotekPackage/Hammers/HammerSettings.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/MlotekPackage/Mlotek.h"
 #include "game/SceneExtensions/WHoverController.h"
@@ -34,6 +35,7 @@ constexpr double hammerReach = 140;
 constexpr double stealingDistance = 80;
 constexpr double highestTarget = 120;
 constexpr int jumpFrames = 50;
+constexpr int slowReturnFrames = 85;
 /// How far beyond the hammer's head a strike still smashes, and still throws.
 constexpr double smashMargin = 55;
 constexpr double ringReach = 80;
@@ -58,6 +60,10 @@ constexpr double gorillaHeadStart = 15;
 
 int swingFrames() {
   return base::toInt(game::Mlotek::instance()->AnimMlotAtackFrontTime() * runtime::framesPerSecond);
+}
+
+int fullChargeFrames() {
+  return 100 / base::toInt(3 - 10 * game::Mlotek::Settings().AnimSpeedAddon()) + 1;
 }
 
 double dragDegreesPerPixel() {
@@ -145,6 +151,13 @@ int Bot::countWithin(double radius, const Vec2& centre, double frames) const {
   }));
 }
 
+bool Bot::isAloneFor(const Target& target, double frames) const {
+  return std::ranges::all_of(_targets, [&](const Target& other) {
+    const double nearest = glm::length(other.position) - glm::length(other.velocity) * frames;
+    return &other == &target || !other.attacking || nearest > hammerReach;
+  });
+}
+
 bool Bot::trySpecialStrike(const Target& target) {
   const Inventory& inventory = *Inventory::instance();
   const int windUp = 2 * swingFrames();
@@ -182,13 +195,18 @@ void Bot::workStandardStrike(const Target& target) {
     return distance >= nearest && distance < range;
   };
 
-  if (!_charging && (inRangeAfter(swing) || inRangeAfter(swing + freeChargeFrames))) {
-    if (const auto button = buttonAt(standardButton)) {
+  if (!_charging) {
+    // A full charge scores and pays most, but leaves the hammer slow to come back.
+    const int full = fullChargeFrames();
+    const bool atLeisure = !hurry && isAloneFor(target, full + 2 * swing + slowReturnFrames);
+    _chargeWanted = atLeisure ? full : freeChargeFrames;
+    const auto button = buttonAt(standardButton);
+    if (button && (inRangeAfter(swing) || inRangeAfter(swing + _chargeWanted))) {
       _driver.touch(TouchPhase::Began, strikeFinger, *button);
       _charging = 0;
     }
   }
-  if (_charging && (inRangeAfter(swing) || ++*_charging > 2 * freeChargeFrames)) {
+  if (_charging && (inRangeAfter(swing) || ++*_charging > _chargeWanted + freeChargeFrames)) {
     releaseCharge();
     _swing = Swing{target.id, swing};
   }

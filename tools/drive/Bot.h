@@ -46,6 +46,8 @@ private:
   const Target* find(int id) const;
   const Target* mostUrgent() const;
   int countWithin(double radius, const base::Vec2& centre, double frames) const;
+  /// Whether no other attacker can come within reach in that time.
+  bool isAloneFor(const Target& target, double frames) const;
 
   bool trySpecialStrike(const Target& target);
   void workStandardStrike(const Target& target);
@@ -59,6 +61,7 @@ private:
   std::optional<Swing> _swing;
   /// Frames since the standard strike's button went down.
   std::optional<int> _charging;
+  int _chargeWanted = 0;
   std::map<std::string, ui::Point> _buttons;
 };
 
