@@ -35,10 +35,12 @@ constexpr double hammerReach = 140;
 constexpr double stealingDistance = 80;
 constexpr double highestTarget = 120;
 constexpr int jumpFrames = 50;
+constexpr int rocketWarningFrames = 70;
 constexpr int slowReturnFrames = 85;
 /// How far beyond the hammer's head a strike still smashes, and still throws.
 constexpr double smashMargin = 55;
 constexpr double ringReach = 80;
+constexpr double rocketLead = 60;
 /// Holding the standard strike for longer gains less than it costs.
 constexpr int freeChargeFrames = 4;
 /// With a second enemy this close there is no time to wait for a smash.
@@ -78,6 +80,10 @@ Vec2 Bot::Target::in(double frames) const {
   return position + velocity * frames;
 }
 
+bool Bot::Target::canReach(double radius, double frames) const {
+  return glm::length(position) - glm::length(velocity) * frames <= radius;
+}
+
 void Bot::think() {
   if (_driver.phase() != Phase::Playing) {
     releaseCharge();
@@ -112,7 +118,8 @@ void Bot::watch() {
     const Vec2 position(malpa->x(), malpa->z());
     const Target* before = find(id);
     seen.push_back({id, position, before ? position - before->position : Vec2(0),
-                    malpa->isGorilla(), malpa->IleBananow() > 0, malpa->AtakPhase()});
+                    malpa->isGorilla(), malpa->model.isRocketModel(), malpa->IleBananow() > 0,
+                    malpa->AtakPhase()});
   }
   _targets = std::move(seen);
 }
@@ -153,8 +160,7 @@ int Bot::countWithin(double radius, const Vec2& centre, double frames) const {
 
 bool Bot::isAloneFor(const Target& target, double frames) const {
   return std::ranges::all_of(_targets, [&](const Target& other) {
-    const double nearest = glm::length(other.position) - glm::length(other.velocity) * frames;
-    return &other == &target || !other.attacking || nearest > hammerReach;
+    return &other == &target || !other.attacking || !other.canReach(hammerReach, frames);
   });
 }
 
@@ -170,6 +176,12 @@ bool Bot::trySpecialStrike(const Target& target) {
     return true;
   };
 
+  // A spell spoils any strike that has not landed by then, and the standard one is the quickest.
+  if (std::ranges::any_of(_targets, [](const Target& other) {
+        return other.rocket && other.canReach(hammerReach, rocketWarningFrames);
+      })) {
+    return false;
+  }
   const bool worthAWhirl = target.gorilla || countWithin(crowdRadius, {}, windUp) >= crowdSize;
   const bool escaping = target.carriesBananas && !target.gorilla &&
                         distance > hammerReach + ringReach &&
@@ -186,9 +198,11 @@ bool Bot::trySpecialStrike(const Target& target) {
 void Bot::workStandardStrike(const Target& target) {
   const int swing = swingFrames();
   // Close enough for a smash if there is time to wait for one, else as soon as the ring reaches it.
-  const bool hurry = !target.gorilla && (target.carriesBananas || !target.attacking ||
-                                         countWithin(company, {}, swing) > 1);
-  const double range = hammerReach + (hurry ? ringReach : smashMargin);
+  const bool hurry = !target.gorilla && (target.rocket || target.carriesBananas ||
+                                         !target.attacking || countWithin(company, {}, swing) > 1);
+  // A rocket flies into a ring that is already there.
+  const double range =
+      hammerReach + (hurry ? ringReach : smashMargin) + (target.rocket ? rocketLead : 0);
   const double nearest = target.gorilla ? hammerReach - game::Mlotek::SmashDistance() : 0;
   const auto inRangeAfter = [&](int frames) {
     const double distance = glm::length(target.in(frames));

@@ -29,11 +29,14 @@ private:
     /// Per frame.
     base::Vec2 velocity;
     bool gorilla;
+    bool rocket;
     bool carriesBananas;
     /// Still on its way to the bananas.
     bool attacking;
 
     base::Vec2 in(double frames) const;
+    /// Whether it could come that close to the centre in that time, by the shortest way.
+    bool canReach(double radius, double frames) const;
   };
 
   /// A strike under way: whom it is meant for, and in how many frames it lands.
