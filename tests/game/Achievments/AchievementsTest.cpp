@@ -1,4 +1,3 @@
-#include "drive/Bot.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/QuorvexAndroid.h"
@@ -122,19 +121,20 @@ TEST_F(Achievements, APlayedLevelFeedsThemAndItsEndStoresThem) {
   drive::saves::everythingBought();
   drive::saves::allLevelsOpen();
   openMap();
-  play(9);
-  // Left to itself, the bot seldom needs the forward wave.
-  drive::Bot bot(game());
-  MlotekAtackBase& forward = *Inventory::instance()->forwardAtack;
-  for (int frame = 0; frame < 3000 && achievement(22).Value() == 0; ++frame) {
-    if (forward.enabled()) {
-      forward.atak();
+  // Left to itself the bot seldom needs the forward wave, and it whirls gorillas rather than smash
+  // them. Each strike is forced on it for a whole play.
+  const Inventory& inventory = *Inventory::instance();
+  for (const auto& [nr, strike] :
+       {std::pair{0, inventory.forwardAtack}, {9, inventory.whirlAtack}}) {
+    play(nr);
+    while (game().phase() == drive::Phase::Playing) {
+      if (strike->enabled()) {
+        strike->atak();
+      }
+      game().autoplay(1);
     }
-    bot.think();
-    game().frames(1);
+    game().game().EndLevel();
   }
-  game().autoplay(30000);
-  game().game().EndLevel();
   // Monkeys, stars, helmets, gorillas, coins, the forward wave and the whirl.
   for (const int id : {5, 8, 11, 15, 17, 22, 23}) {
     EXPECT_GT(stored(id), 0U) << id;
