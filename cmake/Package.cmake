@@ -18,3 +18,12 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data/levels ${package}/levels SYMBOLIC)
 
 install(DIRECTORY assets/ data/levels ${package}/fonts
   DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvex/assets)
+install(FILES packaging/quorvex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES assets/packaged/icon.png RENAME quorvex.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# The fonts' licences travel with the fonts, where the system has kept them.
+foreach(font fonts-yanone-kaffeesatz fonts-dejavu-core)
+  install(FILES /usr/share/doc/${font}/copyright RENAME ${font}.txt
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvex/licences OPTIONAL)
+endforeach()
