@@ -1,7 +1,7 @@
 """Runs the recipes that make the files under assets/.
 
 Each area has a `recipes.py` whose `RECIPES` maps a name to a function without arguments. On the
-command line "sound" means every recipe of that area, and "sound/menu" just that one.
+command line "sound" means every recipe of that area, and "figures/monkey" just that one.
 """
 
 import argparse
