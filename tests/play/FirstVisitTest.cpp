@@ -14,7 +14,7 @@ void press(DriveProcess& game, std::initializer_list<std::string> pictures) {
   }
 }
 
-TEST(FirstSession, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
+TEST(FirstVisit, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
   const TempFolder saves;
   const std::string day = picture::card(game::TimeOfDay::DZIEN);
   std::string starCount;
