@@ -41,6 +41,8 @@ constexpr int slowReturnFrames = 85;
 constexpr double smashMargin = 55;
 constexpr double ringReach = 80;
 constexpr double rocketLead = 60;
+/// Degrees.
+constexpr double aimTolerance = 2;
 /// Holding the standard strike for longer gains less than it costs.
 constexpr int freeChargeFrames = 4;
 /// With a second enemy this close there is no time to wait for a smash.
@@ -216,7 +218,7 @@ void Bot::workStandardStrike(const Target& target) {
     _chargeWanted = atLeisure ? full : freeChargeFrames;
     const auto button = buttonAt(standardButton);
     if (button && (inRangeAfter(swing) || inRangeAfter(swing + _chargeWanted))) {
-      _driver.touch(TouchPhase::Began, strikeFinger, *button);
+      touch(TouchPhase::Began, strikeFinger, *button);
       _charging = 0;
     }
   }
@@ -229,15 +231,15 @@ void Bot::workStandardStrike(const Target& target) {
 bool Bot::tapStrike(const char* picture) {
   const auto button = buttonAt(picture);
   if (button) {
-    _driver.touch(TouchPhase::Began, strikeFinger, *button);
-    _driver.touch(TouchPhase::Ended, strikeFinger, *button);
+    touch(TouchPhase::Began, strikeFinger, *button);
+    touch(TouchPhase::Ended, strikeFinger, *button);
   }
   return button.has_value();
 }
 
 void Bot::releaseCharge() {
   if (_charging) {
-    _driver.touch(TouchPhase::Ended, strikeFinger, *buttonAt(standardButton));
+    touch(TouchPhase::Ended, strikeFinger, *buttonAt(standardButton));
     _charging.reset();
   }
 }
@@ -246,16 +248,21 @@ void Bot::turnTo(const Vec2& point) {
   const double wanted =
       base::toDegrees(std::atan2(point.x, point.y)) + 180 - SpellFactory::PanAngle();
   const double turn = std::remainder(wanted - game::World::HoverCam->panAngle(), 360.0);
-  if (std::abs(turn) < 0.5) {
+  if (std::abs(turn) < aimTolerance) {
     return;
   }
   const ui::Rect screen = _driver.screen();
   const ui::Point from(0.6 * screen.width, 0.5 * screen.height);
   const double longest = 0.3 * screen.width;
   const ui::Point to(from.x + std::clamp(turn / dragDegreesPerPixel(), -longest, longest), from.y);
-  _driver.touch(TouchPhase::Began, cameraFinger, from);
-  _driver.touch(TouchPhase::Moved, cameraFinger, to);
-  _driver.touch(TouchPhase::Ended, cameraFinger, to);
+  touch(TouchPhase::Began, cameraFinger, from);
+  touch(TouchPhase::Moved, cameraFinger, to);
+  touch(TouchPhase::Ended, cameraFinger, to);
+}
+
+void Bot::touch(TouchPhase phase, int finger, const ui::Point& position) {
+  // A screen reports whole pixels.
+  _driver.touch(phase, finger, glm::round(position));
 }
 
 std::optional<ui::Point> Bot::buttonAt(const char* picture) {

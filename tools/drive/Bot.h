@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Math.h"
+#include "runtime/Input.h"
 #include "ui/Geometry.h"
 
 #include <map>
@@ -57,6 +58,7 @@ private:
   bool tapStrike(const char* picture);
   void releaseCharge();
   void turnTo(const base::Vec2& point);
+  void touch(runtime::TouchPhase phase, int finger, const ui::Point& position);
   std::optional<ui::Point> buttonAt(const char* picture);
 
   Driver& _driver;
