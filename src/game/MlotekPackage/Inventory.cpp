@@ -162,6 +162,12 @@ void Inventory::resetStates() {
   }
 }
 
+void Inventory::dropCharge() {
+  if (!standartAtack->isAtacking()) {
+    standartAtack->resetStates();
+  }
+}
+
 std::string Inventory::DataName() const {
   return DataNames::MLOTEK_INVENTORY;
 }

@@ -64,6 +64,8 @@ public:
   void Redraw();
   /// Abandons any charge or strike, without a cooldown. For the start and the end of a level.
   void resetStates();
+  /// Abandons a charge, but lets a strike that is under way land.
+  void dropCharge();
 
   std::string DataName() const override;
   void saveData(runtime::Store& store) const override;

@@ -1,8 +1,10 @@
+#include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Main.h"
 #include "game/MainMenu/Level/levelPage.h"
 #include "game/MlotekPackage/HammerGameTest.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/PoziomyPackage/Poziom.h"
+#include "scene/Material.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,10 @@ protected:
   }
 
   void holdStandard() { touch(STANDARD_BOOM, TouchPhase::Began); }
+
+  static void decideLevel() {
+    levelPage::showEndLevelMenu(World::instance()->AktywnyPoziom()->memLevel(), 5000);
+  }
 };
 
 struct StrikeCase {
@@ -123,6 +129,22 @@ TEST_F(Strikes, AHeldChargeFiresItselfSoonerWithAFasterHammer) {
   }
 }
 
+TEST_F(Strikes, AReleasedChargeStrikesWithWhatItHasReached) {
+  ownEverything(1, 4);
+  play();
+  // Twenty steps of 3, or of 1 under the slow-down spell.
+  for (const auto& [slowDown, charge] : {std::pair(1.0, 60), std::pair(0.5, 20)}) {
+    SpellFactory::instance().slowDownNumber = slowDown;
+    holdStandard();
+    game().frames(20);
+    EXPECT_DOUBLE_EQ(rig().bodyActor->rotationX(), -45 * charge / 100.0);
+    touch(STANDARD_BOOM, TouchPhase::Ended);
+    const auto landings = watchStrike();
+    ASSERT_EQ(landings.size(), 1U);
+    EXPECT_EQ(landings[0].strength, (charge + 10) / 2 + 20);
+  }
+}
+
 TEST_F(Strikes, ReleasingTheKeyAfterTheChargeFiredItselfStrikesNoMore) {
   setup.config = "pc_config";
   play();
@@ -171,9 +193,47 @@ TEST_F(Strikes, AChargeHeldWhenTheLevelIsDecidedIsDropped) {
   holdStandard();
   game().frames(10);
   ASSERT_LT(rig().bodyActor->rotationX(), 0);
-  levelPage::showEndLevelMenu(World::instance()->AktywnyPoziom()->memLevel(), 5000);
+  decideLevel();
   EXPECT_FALSE(Inventory::isSomeBtnTriggered());
   EXPECT_EQ(rig().bodyActor->rotationX(), 0);
+}
+
+TEST_F(Strikes, ASwingUnderWayWhenTheLevelIsDecidedStillLands) {
+  ownEverything(1, 1);
+  for (const auto& [type, hits] : {std::pair(STANDARD_BOOM, 1U), std::pair(COMBO_BOOM, 4U)}) {
+    play();
+    tap(type);
+    game().frames(10);
+    decideLevel();
+    EXPECT_EQ(watchStrike().size(), hits);
+  }
+}
+
+TEST_F(Strikes, ACooldownStandsStillInAPauseAndEndsWithItsLevel) {
+  ownEverything(1, 1);
+  play();
+  tap(WHIRL_BOOM);
+  watchStrike();
+  game().frames(60);
+  Main::PauseApplication();
+  game().frames(200);
+  EXPECT_TRUE(shows("14"));
+
+  play();
+  EXPECT_TRUE(strike(WHIRL_BOOM).enabled());
+  EXPECT_EQ(strike(WHIRL_BOOM).button->scaleX(), 1);
+}
+
+TEST_F(Strikes, TheHammerGlowsEverBrighterUntilItLands) {
+  ownEverything(1, 1);
+  play();
+  tap(WHIRL_BOOM);
+  game().frames(23);
+  const auto& hung = Mlotek::MlotMesh()->children();
+  ASSERT_EQ(hung.size(), 1U);
+  EXPECT_NEAR(dynamic_cast<scene::Mesh&>(*hung[0]).material->alpha(), 0.125, 0.02);
+  game().frames(23);
+  EXPECT_TRUE(hung.empty());
 }
 
 TEST_F(Strikes, NothingOfAnAbandonedStrikeReachesTheNextLevel) {

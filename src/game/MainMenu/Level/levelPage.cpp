@@ -115,7 +115,7 @@ void levelPage::showEndLevelMenu(const MemLevel& lvl, double delay) {
   }
   cancelEndLevelMenu();
   page->_playing = false;
-  Inventory::instance()->resetStates();
+  Inventory::instance()->dropCharge();
   page->removeChildren();
   page->addChild(page->_infoContent);
   page->_endMenuTimer = MyTimer::after(delay, {page, [page, &lvl] { page->openEndMenu(lvl); }});

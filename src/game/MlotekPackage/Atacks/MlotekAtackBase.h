@@ -30,6 +30,8 @@ public:
   bool isAtackEnabled() const { return _atackEnabled; }
   /// 1 to `maxLevel`.
   unsigned Level() const { return _level; }
+  /// From the start of its moves to their end; not during a charge.
+  bool isAtacking() const { return _isAtacking; }
   bool IsRespowning() const;
   /// The cooldown, in seconds.
   unsigned RespawnTime() const { return facts().cooldown + facts().cooldownPerLevel * _level; }
@@ -72,7 +74,6 @@ protected:
 
   /// Marks the strike as running and plays it. The caller holds the lock.
   void launch();
-  bool isAtacking() const { return _isAtacking; }
 
   // Completions for the heroine's moves.
   void BoomFront();
