@@ -2,6 +2,7 @@
 #include "game/Enemies/Malpa.h"
 #include "game/Main.h"
 #include "game/MlotekPackage/Extras/HammerExtra.h"
+#include "game/MlotekPackage/Extras/Lightining.h"
 #include "game/MlotekPackage/HammerGameTest.h"
 #include "game/MlotekPackage/Hammers/ExtraArrow.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
@@ -122,6 +123,17 @@ TEST_F(Hammers, TheLightningHammerFollowsSomeSmashesWithABolt) {
       EXPECT_THAT(sounds(), Contains("/music/inne/lightining.mp3"));
     }
   }
+}
+
+TEST_F(Hammers, ABoltSmashesAMonkeyThatHasComeIntoTheField) {
+  play();
+  Malpa& monkey = firstMonkey();
+  framesUntil([&] { return monkey.IsInWave() && monkey.isInRange(); });
+  Lightining::makeStorm();
+  game().frames(2);
+  ASSERT_EQ(inScene<Hit>().size(), 1U);
+  EXPECT_TRUE(inScene<Hit>()[0]->isSmash(monkey));
+  EXPECT_TRUE(monkey.IsKilled());
 }
 
 TEST_F(Hammers, HerHeadFollowsAMonkeyInFrontOfHerOnlySoFar) {

@@ -4,11 +4,13 @@
 #include "game/Enemies/Malpa.h"
 #include "game/Main.h"
 #include "game/MlotekPackage/HammerGameTest.h"
+#include "game/MlotekPackage/Hits/CentralHit.h"
 #include "game/MlotekPackage/Hits/ForwardHit.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/MlotekPackage/Hits/StandardHit.h"
 #include "game/MlotekPackage/Hits/WhirlHit.h"
 #include "game/PoziomyPackage/Poziom.h"
+#include "game/Teren.h"
 #include "support/Failures.h"
 #include "support/Frames.h"
 
@@ -56,6 +58,21 @@ TEST_F(Hits, ARingLastsAndReachesByItsStrength) {
     EXPECT_EQ(lifeOf(*ring), c.frames) << c.given;
     EXPECT_TRUE(reaches(*ring, c.reach - 0.1)) << c.given;
     EXPECT_FALSE(reaches(*ring, c.reach + 0.1)) << c.given;
+  }
+}
+
+TEST_F(Hits, TheCentralRingLeavesItsMarkOnTheGroundNotUnderIt) {
+  World::teren->setHeightFixNumber(50);
+  const double ground = Poziom::getY(0.1, 0.1);
+  ASSERT_GT(ground, 5);
+  const auto before = inScene<scene::Node>();
+  Hit::launch<CentralHit>(55, 1, 100);
+  const auto after = inScene<scene::Node>();
+  ASSERT_GT(after.size(), before.size() + 1) << "the ring, its decal and its dust";
+  for (const auto& node : after) {
+    if (std::ranges::find(before, node) == before.end()) {
+      EXPECT_GE(node->y(), ground);
+    }
   }
 }
 
