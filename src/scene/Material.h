@@ -28,8 +28,7 @@ enum class BlendMode { Normal, Add };
 /// A surface's turn among the opaque things, or among the see-through ones, which follow them.
 enum class DrawOrder {
   /// The ground, whose many pixels can be painted while the rest is being prepared; and the marks
-  /// on
-  /// it, which every other see-through thing must cover.
+  /// on it, which every other see-through thing must cover.
   Early,
   ByDistance,
   /// The sky: its hidden pixels are not shaded.

@@ -37,9 +37,13 @@ ForwardHit::ForwardHit(const Mlotek& mlotek, int sila, const base::Vec3& pos,
       _scaleFactor(growthAt(level)),
       _ghost(
           base::make<scene::Mesh>(mlotek.mlotMesh->geometry, base::make<scene::ColorMaterial>())) {
+  // It lies inside the wave, which would paint it over.
+  _ghost->material->drawOrder = scene::DrawOrder::Last;
   _ghost->setRotationX(90);
   _ghost->setScale(sila / 25.0);
-  _ghost->setZ(-_ghost->geometry->bounds().max.z * sila / 20);
+  // Pitched forward, the hammer's face is its lowest point: stand that on the ground.
+  const double faceDepth = _ghost->geometry->bounds().max.z;
+  _ghost->setPosition({0, faceDepth * _ghost->scaleY(), -faceDepth * sila / 20});
   addChild(_ghost);
   standAt(pos);
   face(mlotek.scenePosition(), -180);
