@@ -147,7 +147,7 @@ def _light(colour, normals, openness, piece):
     facing = np.clip((normals @ _GLINTS.T).max(axis=-1), 0, 1)
     glint = 0.3 * facing**5 + 0.55 * piece.gloss * smoothstep(0.93, 0.98, facing)
     lit += (1 - lit) * (glint * (0.25 + piece.gloss) * openness**2)[..., None] * (1, 0.97, 0.85)
-    return lit + (colour - lit) * piece.glow
+    return lit + (colour - lit) * max(piece.glow, 1 - piece.shading)
 
 
 def _knot_position(knots, value):

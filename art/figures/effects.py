@@ -105,21 +105,14 @@ def direction_spell_picture():
 
 
 def arrow_picture():
-    """The tracking arrow, pointing right."""
+    """The tracking arrow, pointing right. It is seen small, flat and see-through, so it is bold."""
     canvas = _blank(256, 128)
     a, b = canvas.u * 2 - 1, canvas.v - 0.5
-    half = [(-0.86, 0.15), (0.22, 0.15), (0.16, 0.39)]
-    arrow = polygon(a, b, [(-0.7, 0), *half, (0.88, 0), *((x, -y) for x, y in reversed(half))])
-    canvas.fill("#8a1a08")
-    canvas.fill(WHITE, arrow - 0.045)
-    canvas.fill(palette.RED, arrow)
-    canvas.fill(BANANA, np.maximum(arrow, 0.15 - a), soft=0.0, opacity=smoothstep(0.15, 0.9, a))
-    canvas.fill(
-        ORANGE,
-        np.maximum(arrow + 0.03, np.abs(repeated(a + np.abs(b), 0.3)) - 0.06),
-        opacity=smoothstep(0.3, 0.1, a),
-    )
-    return np.dstack([canvas.rgb, coverage(arrow - 0.08)])
+    half = [(-0.62, 0.2), (0.16, 0.2), (0.1, 0.42)]
+    arrow = polygon(a, b, [(-0.45, 0), *half, (0.88, 0), *((x, -y) for x, y in reversed(half))])
+    canvas.fill("#1c0008")
+    canvas.fill("#f00018", arrow)
+    return np.dstack([canvas.rgb, coverage(arrow - 0.07)])
 
 
 def fireball():
@@ -185,8 +178,8 @@ def lightning():
         ]
         for a in range(6)
     ]
-    limbs = [(trunk, 0.42), *((path, 0.2) for path in forks + sparks)]
-    return [_jagged(path, radius * share) for path, radius in limbs for share in (1, 0.45)]
+    limbs = [(trunk, 0.3), *((path, 0.14) for path in forks + sparks)]
+    return [_jagged(path, radius * share) for path, radius in limbs for share in (1, 0.35)]
 
 
 def _jagged(path, radius):

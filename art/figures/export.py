@@ -72,7 +72,7 @@ def bake_explosion():
 
 
 def bake_lightning():
-    material = models.colour_material("lightning", "#7090ff", additive=True)
+    material = models.colour_material("lightning", "#3858ff", additive=True)
     meshes.of_surfaces("lightning", effects.lightning(), material)
     models.export_model(MODELS / "parciples/lightining/lightining.awd")
 

@@ -15,6 +15,7 @@ class Piece:
     gloss: float = 0.1
     glow: float = 0.0
     texels: float = 1.0  # texture density, relative to the other pieces
+    shading: float = 1.0  # the share of the baked light and shadow that it takes
 
     def mirrored(self):
         return replace(self, surface=self.surface.mirrored())

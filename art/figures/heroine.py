@@ -1,5 +1,7 @@
 """The heroine: golden fur, red scarf, dungarees. She swings the hammer in her right hand."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from art.common import palette, shapes
@@ -56,7 +58,8 @@ def _head(expression):
         ape.lock((0.7, -0.1, -0.5), (0.92, -0.08, -0.6), (1.08, -0.02, -0.64), 0.14, GOLDEN_FUR),
     )
     pieces = [
-        ape.head(FEATURES, expression, 24, 15),
+        # She throws her head back when she is happy, so her chin must not be dark.
+        replace(ape.head(FEATURES, expression, 24, 15), shading=0.55),
         *ape.ears(FEATURES, 0.37, 14),
         *quiff,
         *cheeks,
