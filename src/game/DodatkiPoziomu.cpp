@@ -40,10 +40,8 @@ void DodatkiPoziomu::Init(Teren& teren, base::Callback<> loadedFun) {
   _assetNamespace = "teren" + std::to_string(teren.roz) + "_" + std::to_string(teren.nr);
   teren.addChild(_dodatkiObject);
   scene::AssetLibrary::instance().load(_daePath, _assetNamespace,
-                                       {this, &DodatkiPoziomu::parseAsset}, {this, [this] {
-                                                                               _isParsed = true;
-                                                                               reportIfLoaded();
-                                                                             }});
+                                       {this, &DodatkiPoziomu::parseAsset},
+                                       {this, &DodatkiPoziomu::parsed});
 }
 
 void DodatkiPoziomu::parseAsset(const scene::Asset& asset) {
@@ -54,6 +52,11 @@ void DodatkiPoziomu::parseAsset(const scene::Asset& asset) {
     Grafika::addMaterial(*asset.material);
     _materials.push_back(asset.material);
   }
+}
+
+void DodatkiPoziomu::parsed() {
+  _isParsed = true;
+  reportIfLoaded();
 }
 
 void DodatkiPoziomu::place(const base::Ref<scene::Mesh>& mesh) {

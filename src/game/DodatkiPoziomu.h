@@ -30,6 +30,7 @@ public:
 
 private:
   void parseAsset(const scene::Asset& asset);
+  void parsed();
   void place(const base::Ref<scene::Mesh>& mesh);
   void loadOwnTexture(scene::Mesh& mesh);
   void reportIfLoaded();

@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// A height map laid over a rectangle around the origin: its first column at -x, its first row at
-/// +z.
+/// A height map laid over a rectangle around the origin.
+/// Its first column lies at -x, its first row at +z.
 struct HeightField {
   std::shared_ptr<const runtime::Bitmap> map;
   /// The rectangle's width and depth, and in y the height of a full blue byte.

@@ -56,8 +56,7 @@ public:
   static void PauseApplication();
   static void ResumeApplication();
   static bool Paused();
-  /// For when something else takes the player's attention: mutes, and opens a running level's pause
-  /// menu.
+  /// For when focus is lost or an advert is up: mutes, and opens a running level's pause menu.
   static void interruptPlayer();
 
   /// From the end of resource loading on.

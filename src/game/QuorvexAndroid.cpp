@@ -26,9 +26,12 @@ QuorvexAndroid::QuorvexAndroid(std::string_view configName) : Main(PRODUCTION, c
   GameMusic::EmbededSoundLibrary = std::make_unique<AndroidMusicLibrary>();
   const auto adverts = base::make<AdMobController>();
   setMainAdsController(adverts);
-
-  _splash.emplace();
   adverts->createAdViews();
+  initSplashScreen();
+}
+
+void QuorvexAndroid::initSplashScreen() {
+  _splash.emplace();
   _engineLogo = base::make<EngineLogoScreen>(base::Callback<>(this, &QuorvexAndroid::logoFadedOut));
 }
 

@@ -21,6 +21,7 @@ public:
   bool started() const { return !_splash; }
 
 private:
+  void initSplashScreen();
   void logoFadedOut();
   void loadResourcesFun();
   void removeSplashScreen() { _splash.reset(); }

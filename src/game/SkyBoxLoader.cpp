@@ -34,7 +34,7 @@ SkyBoxLoader::SkyBoxLoader(const std::string& folder, TimeOfDay pora, base::Call
   setScale(boxScale);
   for (const Wall& wall : walls) {
     addWall(wall.heading, folder + subfolders.at(indexOf(pora)) +
-                              (pora == TimeOfDay::NOC ? wall.nightPicture : wall.picture));
+                              (pora == TimeOfDay::NIGHT ? wall.nightPicture : wall.picture));
   }
 }
 

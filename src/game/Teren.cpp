@@ -39,9 +39,9 @@ void Teren::loadData(TimeOfDay pora, base::Callback<> loadedFun) {
 }
 
 void Teren::doMaterials(TimeOfDay pora) {
-  const bool night = pora == TimeOfDay::NOC;
+  const bool night = pora == TimeOfDay::NIGHT;
   // Day and afternoon share the ground's texture.
-  const bool keepsTexture = !night && _currentPora && _currentPora != TimeOfDay::NOC;
+  const bool keepsTexture = !night && _currentPora && _currentPora != TimeOfDay::NIGHT;
   _currentPora = pora;
 
   if (!_heights.map && !_heightMapLoad.pending()) {
@@ -98,7 +98,7 @@ void Teren::advanceLoading() {
   }
   ActiveTeren = this;
   EfektyFactory::Snow(snieg);
-  if (_currentPora != TimeOfDay::NOC) {
+  if (_currentPora != TimeOfDay::NIGHT) {
     EfektyFactory::ButerflyEffect(flyies, butterflyCount);
   }
   std::exchange(_onLoaded, nullptr)();
@@ -149,7 +149,7 @@ void Teren::disposeTeren() {
 }
 
 const std::string& Teren::soundPath() const {
-  return _currentPora == TimeOfDay::NOC ? nightMusicPath : dayMusicPath;
+  return _currentPora == TimeOfDay::NIGHT ? nightMusicPath : dayMusicPath;
 }
 
 double Teren::getHeightAt(double x, double z) const {
@@ -162,7 +162,7 @@ void Teren::addFog() {
   }
   Grafika::addMaterial(*_groundMaterial);
   _groundMaterial->fog.value().farDistance *= groundFogStretch;
-  if (_currentPora != TimeOfDay::NOC) {
+  if (_currentPora != TimeOfDay::NIGHT) {
     _sky->addFog();
   }
 }

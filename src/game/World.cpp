@@ -133,7 +133,7 @@ void World::terenLoaded(Teren& loaded) {
     return;
   }
   _phase = Phase::Ready;
-  _grafika->fogOn(Grafika::FOG.at(indexOf(loaded.cave ? TimeOfDay::NOC : AktywnyPoziomPora())));
+  _grafika->fogOn(Grafika::FOG.at(indexOf(loaded.cave ? TimeOfDay::NIGHT : AktywnyPoziomPora())));
   loaded.addFog();
 
   HoverCam->forceState(startPan, startTilt);

@@ -71,8 +71,7 @@ public:
   /// Draws the scene and the interface as they are, and moves nothing.
   void redraw() const;
 
-  /// Where a point of the scene is on the screen, in device pixels; z is negative behind the
-  /// camera.
+  /// A point of the scene on the screen, in device pixels; z is negative behind the camera.
   static base::Vec3 Project(const base::Vec3& pos);
   /// Lets a drag go on from where it is, so that a change of its rules makes no jump.
   static void ForceMouseDown();

@@ -47,7 +47,7 @@ protected:
   void SetUp() override {
     const std::string path = "awdLVL/1_" + std::to_string(GetParam()) + ".awd";
     meshes = scene::readGltf(runtime::readBytes(path), path).meshes;
-    play(GetParam() - 1, game::TimeOfDay::NOC);
+    play(GetParam() - 1, game::TimeOfDay::NIGHT);
     teren = game::Teren::ActiveTeren.lock();
     ASSERT_TRUE(teren);
 

@@ -48,20 +48,20 @@ protected:
 };
 
 TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
-  prepare(0, DZIEN);
+  prepare(0, MORNING);
   const auto dayTexture = ground()->texture;
   EXPECT_EQ(ground()->fog->color, 0xC6EBFFU);
   EXPECT_EQ(countInScene<Buterfly>(), 10);
 
   for (int repeat = 0; repeat < 2; ++repeat) {
-    prepare(0, ZACHOD);
+    prepare(0, EVENING);
     EXPECT_EQ(ground()->texture, dayTexture);
     EXPECT_EQ(ground()->fog->color, 0xFEA93BU);
     EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 4 * 7800 * 1.1);
     EXPECT_EQ(countInScene<Buterfly>(), 10);
   }
 
-  prepare(0, NOC);
+  prepare(0, NIGHT);
   EXPECT_NE(ground()->texture, dayTexture);
   EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 8 * 240 * 1.1);
   EXPECT_EQ(countInScene<Buterfly>(), 0);
@@ -69,8 +69,8 @@ TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
 }
 
 TEST_F(WorldTest, TheCaveHasNoFogOnItsGroundAndLoadsEvenWithNothingToLoad) {
-  prepare(6, DZIEN);
-  prepare(6, ZACHOD);
+  prepare(6, MORNING);
+  prepare(6, EVENING);
   EXPECT_FALSE(ground()->fog);
   EXPECT_EQ(World::teren->children().size(), 1U) << "the scenery, and no sky";
 }
@@ -81,12 +81,12 @@ TEST_F(WorldTest, ATerrainLeavesNothingBehindEvenWhenItIsLeftWhileLoading) {
                       Grafika::matLib().size()};
   };
   const auto tour = [this] {
-    prepare(1, NOC);
+    prepare(1, NIGHT);
     for (int frames = 0; frames < 5; ++frames) {
-      game().level(2 + frames % 2, DZIEN);
+      game().level(2 + frames % 2, MORNING);
       game().frames(frames);
     }
-    prepare(0, DZIEN);
+    prepare(0, MORNING);
   };
   tour();
   const auto before = counts();
@@ -99,7 +99,7 @@ TEST_F(WorldTest, NothingOfAPlayOutlivesItsEndAtAnyMomentOfAStrike) {
   for (const char* strike : {"center/center", "combo/combo", "forward/forward", "twirl/twirl"}) {
     for (const int frames : {1, 15, 60}) {
       SCOPED_TRACE(std::string(strike) + " after " + std::to_string(frames));
-      prepare(0, NOC);
+      prepare(0, NIGHT);
       const std::size_t nodesAtRest = World::scene->children().size();
       game().startLevel();
       game().press(std::string("MainMenu/strike_btns/") + strike);

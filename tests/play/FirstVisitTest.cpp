@@ -16,7 +16,7 @@ void press(DriveProcess& game, std::initializer_list<std::string> pictures) {
 
 TEST(FirstVisit, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
   const TempFolder saves;
-  const std::string day = picture::card(game::TimeOfDay::DZIEN);
+  const std::string day = picture::card(game::TimeOfDay::MORNING);
   std::string starCount;
   unsigned gold = 0;
   {

@@ -63,7 +63,7 @@ TEST_F(PlayThrough, AllPlaysAreWonWithEverythingBoughtAndLeaveNothingBehind) {
   // The pools are as large as they get now, so more plays must add nothing.
   const auto countsAfterARound = [&] {
     for (const int nr : {16, 6, 12, 0}) {
-      playAndLeave(nr, TimeOfDay::NOC);
+      playAndLeave(nr, TimeOfDay::NIGHT);
     }
     nlohmann::json counts = drive::statsReport();
     counts.erase("rssKiB");

@@ -73,8 +73,8 @@ TEST_F(RealGame, IsClickedFromTheStartPageIntoALevel) {
   display.emplace(800, 480);
   ChildProcess game({ChildProcess::built("quorvex"), "--size", "800x480", "--saves", saves.path});
 
-  for (const std::string& button :
-       {picture::play, picture::level(0), picture::card(game::TimeOfDay::DZIEN), picture::start}) {
+  for (const std::string& button : {picture::play, picture::level(0),
+                                    picture::card(game::TimeOfDay::MORNING), picture::start}) {
     ASSERT_TRUE(comesToLookLike(guide)) << "before " << button << "\n" << game.errors();
     click(guide, button);
   }

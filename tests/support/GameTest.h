@@ -24,7 +24,7 @@ protected:
   }
 
   /// Brings a level (from 0) to its first frames of play.
-  void play(int nr = 0, game::TimeOfDay pora = game::TimeOfDay::DZIEN) {
+  void play(int nr = 0, game::TimeOfDay pora = game::TimeOfDay::MORNING) {
     game().level(nr, pora);
     game().startLevel();
   }

@@ -13,8 +13,7 @@ class Mesh;
 
 namespace game {
 
-/// Loads the compressed textures of 3D meshes. A file that is still in use is shared, not read
-/// again.
+/// Loads the compressed textures of 3D meshes. One that is still in use is shared.
 class AtfLoader {
 public:
   AtfLoader() = delete;
@@ -26,8 +25,8 @@ public:
   static void load(std::string path, base::Callback<const base::Ref<gpu::Texture>&> onLoaded);
 
   /// Gives the mesh a new two-sided `WTextureMaterial` of the texture that its user data names,
-  /// then calls `onLoaded`. The load is dropped with the mesh. False, and no notice, if it names
-  /// none.
+  /// then calls `onLoaded`. The load is dropped with the mesh.
+  /// For a mesh that names no texture the result is false, and no notice comes.
   static bool loadMaterial(scene::Mesh& target, base::Callback<> onLoaded = {});
 };
 

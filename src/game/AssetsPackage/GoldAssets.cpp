@@ -8,6 +8,8 @@
 namespace game {
 namespace {
 
+constexpr const char* path = "/Assets/coin/coin.png";
+constexpr const char* pathS = "/Assets/coin/coinS.png";
 constexpr double coinSize = 40;
 
 runtime::Bitmap coinBmp;
@@ -18,11 +20,11 @@ base::Ref<gpu::Texture> coinTexture;
 void GoldAssets::load(base::Callback<> onLoaded) {
   using Picture = const base::Ref<runtime::Bitmap>&;
   // Loads complete in order, so the second's notice stands for both.
-  runtime::loadBitmap("/Assets/coin/coin.png", [](Picture picture) { coinBmp = *picture; });
-  runtime::loadBitmap("/Assets/coin/coinS.png", {this, [onLoaded](Picture picture) {
-                                                   coinTexture = gpu::Texture::fromBitmap(*picture);
-                                                   onLoaded();
-                                                 }});
+  runtime::loadBitmap(path, [](Picture picture) { coinBmp = *picture; });
+  runtime::loadBitmap(pathS, {this, [onLoaded](Picture picture) {
+                                coinTexture = gpu::Texture::fromBitmap(*picture);
+                                onLoaded();
+                              }});
 }
 
 const runtime::Bitmap& GoldAssets::CoinBitMapData() {

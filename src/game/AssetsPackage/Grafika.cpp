@@ -32,6 +32,7 @@ constexpr const char* RowerJPG = "/Assets/malpa/dodatki/rower/rower.jpg";
 constexpr const char* RowerObj = "/Assets/malpa/dodatki/rower/rower.obj";
 constexpr const char* Banan = "/Assets/textury/banany/banana.png";
 constexpr const char* NoBanan = "/Assets/textury/banany/no-banana.png";
+constexpr const char* Mlotek1 = Mlotek::modelPath;
 constexpr const char* GorylPath = "/Assets/malpa/goryl/goryl.awd";
 constexpr const char* MonkeyPath = "/Assets/malpa/monkey/monkey.awd";
 constexpr const char* RocketPath = "/Assets/malpa/rocket/rocket.awd";
@@ -54,10 +55,10 @@ base::Ref<WTextureMaterial> sharedMaterial(bool alphaBlending) {
 }
 
 scene::Fog baseFog(scene::Color color) {
-  if (color == Grafika::FOG[indexOf(TimeOfDay::DZIEN)]) {
+  if (color == Grafika::FOG[indexOf(TimeOfDay::MORNING)]) {
     return {color, 0, dayFogFar};
   }
-  if (color == Grafika::FOG[indexOf(TimeOfDay::ZACHOD)]) {
+  if (color == Grafika::FOG[indexOf(TimeOfDay::EVENING)]) {
     return {color, 0, afternoonFogFar};
   }
   return {color, nightFogNear, Teren::ActiveTeren->fogDistance()};
@@ -114,7 +115,7 @@ void Grafika::loadObjects() {
   _rocket = base::make<RocketModel>();
   _rower = base::make<scene::Mesh>(nullptr, _rowerMat);
 
-  loadModel("mlotek", Mlotek::modelPath, _mlotek);
+  loadModel("mlotek", Mlotek1, _mlotek);
   loadModel("goryl", GorylPath, _goryl);
   loadModel("monkey", MonkeyPath, _monkey);
   loadModel("rocket", RocketPath, _rocket);
@@ -177,7 +178,8 @@ base::Ref<Teren> Grafika::getTeren(int rozdzial, int nr, TimeOfDay pora,
   if (previous && previous != _currentTeren) {
     previous->disposeTeren();
   }
-  _currentTeren->loadData(pora, {this, [this, onLoaded] { onLoaded(*_currentTeren); }});
+  _loadedTerenFunction = std::move(onLoaded);
+  _currentTeren->loadData(pora, {this, &Grafika::OpisLoaded});
   return _currentTeren;
 }
 
@@ -202,11 +204,10 @@ void Grafika::LoadLevelResources(bool registered) {
   ScoreFieldSprite::loadResources(registered);
 }
 
-scene::Fog Grafika::fogOn(scene::Color color) {
+void Grafika::fogOn(scene::Color color) {
   const scene::Fog fog = doubled(baseFog(color));
   _fogDist = fog.farDistance;
   matLib().setFog(doubled(fog));
-  return fog;
 }
 
 double Grafika::OriginFogDistance() {

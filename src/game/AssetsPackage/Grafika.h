@@ -53,10 +53,10 @@ public:
   static base::Ref<DodatkiPoziomu> DodatkiTerenu(int rozdzial, int nr);
   static void LoadLevelResources(bool registered);
 
-  /// Gives every registered material the fog of one of the `FOG` colours, at four times its base
-  /// distances. The fog that is returned, for the terrain, has twice the base distances.
-  scene::Fog fogOn(scene::Color color);
-  /// The far distance that the last `fogOn` returned.
+  /// Gives every registered material the fog of one of the `FOG` colours, at four times that
+  /// colour's base distances.
+  void fogOn(scene::Color color);
+  /// Half the far distance that the last `fogOn` set: what `setFogDistance` takes to restore it.
   static double OriginFogDistance();
   /// Puts the far distance of every registered material at twice `distance`.
   static void setFogDistance(double distance);
@@ -98,6 +98,7 @@ private:
   void checkBike() const;
   void objectLoaded();
   void resetIterators();
+  void OpisLoaded() const { _loadedTerenFunction(*_currentTeren); }
 
   base::Ref<Mlotek> _mlotek;
   base::Ref<MonkeyModel> _goryl;
@@ -120,6 +121,7 @@ private:
   /// By chapter, then level. Only the current one is loaded.
   std::vector<std::vector<base::Ref<Teren>>> _terenyMesh;
   base::Ref<Teren> _currentTeren;
+  base::Callback<Teren&> _loadedTerenFunction;
   double _fogDist = 0;
 };
 

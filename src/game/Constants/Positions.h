@@ -2,8 +2,8 @@
 
 #include "base/Math.h"
 
-/// Where the levels lie on the map. Levels and chapters count from 0; an unknown level is at (0,
-/// 0).
+/// Where the levels lie on the map.
+/// Levels and chapters count from 0; an unknown level is at the origin.
 namespace game::Positions {
 
 /// In the map's picture.

@@ -5,10 +5,10 @@
 
 namespace game {
 
-/// A "pora": day, afternoon ("zachod") or night. The numbers appear in stores and level data.
-enum class TimeOfDay { DZIEN, ZACHOD, NOC };
+/// A "pora": day, afternoon or night. The numbers appear in stores and level data.
+enum class TimeOfDay { MORNING, EVENING, NIGHT };
 
-inline constexpr std::array timesOfDay{TimeOfDay::DZIEN, TimeOfDay::ZACHOD, TimeOfDay::NOC};
+inline constexpr std::array timesOfDay{TimeOfDay::MORNING, TimeOfDay::EVENING, TimeOfDay::NIGHT};
 
 /// For tables with an entry per time of day.
 constexpr std::size_t indexOf(TimeOfDay pora) {

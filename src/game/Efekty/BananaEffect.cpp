@@ -33,7 +33,7 @@ void BananaEffect::BananaVulcan(const base::Vec3& pos, unsigned bananaCount) {
   if (_scoreField || bananaCount == 0) {
     return;
   }
-  _stillToLand = bananaCount;
+  _addedBananas = bananaCount;
   _scoreField = base::make<ScoreField3D>();
   for (unsigned i = 0; i < bananaCount; ++i) {
     throwBanana(pos, i * launchInterval);
@@ -49,38 +49,38 @@ void BananaEffect::throwBanana(const base::Vec3& pos, double delay) {
   const double seconds = 1 + runtime::random() / 2;
 
   const auto atLaunch = [](const scene::Billboard&) { return 0.0; };
-  const auto followArc = [peak](scene::Billboard& flying, double angle) {
+  const auto updateY = [peak](scene::Billboard& flying, double angle) {
     flying.setY(Poziom::getY(flying.x(), flying.z()) + restHeight + peak * std::sin(angle));
   };
   play(ui::animate(banana, seconds)
            .delay(delay)
            .x(x)
            .z(z)
-           .to(atLaunch, followArc, std::numbers::pi)
-           .onStart({this, [this, banana] { launch(banana); }})
-           .onComplete({this, [this, banana] { land(banana); }}));
+           .to(atLaunch, updateY, std::numbers::pi)
+           .onStart({this, [this, banana] { bananAnimStart(banana); }})
+           .onComplete({this, [this, banana] { remove(banana); }}));
 }
 
-void BananaEffect::launch(const base::Ref<scene::Billboard>& banana) {
+void BananaEffect::bananAnimStart(const base::Ref<scene::Billboard>& banana) {
   _scene.addChild(banana);
   GameSound::playOnce(Scatter::oneOf(launchSounds), volume);
 }
 
-void BananaEffect::land(const base::Ref<scene::Billboard>& banana) {
+void BananaEffect::remove(const base::Ref<scene::Billboard>& banana) {
   GameSound::playOnce("/music/inne/coins/3.mp3", volume);
   _scoreField->setScore(_scoreField->Score() + Points::BananaScore);
   if (!_scoreField->isOnStage()) {
     _scoreField->addToStage();
   }
-  if (--_stillToLand == 0) {
+  if (--_addedBananas == 0) {
     std::exchange(_scoreField, nullptr)->removeFromStage();
   }
-  play(ui::animate(banana, fadeSeconds, ui::Ease::In)
-           .alpha(0)
-           .onComplete({this, [banana] {
-                          banana->removeFromParent();
-                          banana->setAlpha(1);
-                        }}));
+  const auto removeAfterAlpha = [banana] {
+    banana->removeFromParent();
+    banana->setAlpha(1);
+  };
+  play(
+      ui::animate(banana, fadeSeconds, ui::Ease::In).alpha(0).onComplete({this, removeAfterAlpha}));
 }
 
 void BananaEffect::play(const base::Ref<ui::Tween>& animation) {

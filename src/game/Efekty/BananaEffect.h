@@ -31,13 +31,15 @@ public:
 
 private:
   void throwBanana(const base::Vec3& pos, double delay);
-  void launch(const base::Ref<scene::Billboard>& banana);
-  void land(const base::Ref<scene::Billboard>& banana);
+  void bananAnimStart(const base::Ref<scene::Billboard>& banana);
+  /// The banana has landed: it scores, and fades away.
+  void remove(const base::Ref<scene::Billboard>& banana);
   void play(const base::Ref<ui::Tween>& animation);
 
   /// Null unless a fountain is running.
   base::Ref<ScoreField3D> _scoreField;
-  unsigned _stillToLand = 0;
+  /// Those of its bananas that have not landed yet.
+  unsigned _addedBananas = 0;
   /// The flights and fades, oldest first. The game's group holds them while they run.
   std::vector<base::Weak<ui::Tween>> _anims;
 };

@@ -31,26 +31,18 @@ void DustEffect::onPicturesLoaded() {
   });
 }
 
-DustEffect::DustSprite* DustEffect::startPuff(const base::Vec3& pos, double promien) {
-  DustSprite* puff = _dusts.take();
-  if (puff != nullptr) {
-    puff->setPosition(Scatter::around(pos, promien / std::numbers::sqrt2));
-    puff->width = puff->height = startSize;
-    puff->drift = rising;
-    puff->framesLeft = fadeFrames;
-  }
-  return puff;
-}
-
 void DustEffect::Dust(const base::Vec3& pos, double promien, unsigned dustCount) {
   for (unsigned i = 0; i < dustCount; ++i) {
-    startPuff(pos, promien);
+    if (DustSprite* puff = _dusts.take()) {
+      puff->setDefaults(pos, promien);
+    }
   }
 }
 
 void DustEffect::DustCircle(const base::Vec3& pos, double promien, unsigned dustCount) {
   for (unsigned i = 0; i < dustCount; ++i) {
-    if (DustSprite* puff = startPuff(pos, promien)) {
+    if (DustSprite* puff = _dusts.take()) {
+      puff->setDefaults(pos, promien);
       const base::Vec3 away = (puff->position() - pos) / base::Vec3(1, ringFlatness, 1);
       if (const double distance = std::hypot(away.x, away.z); distance > 0) {
         puff->drift = away / distance * (promien / framesPerRadius);
@@ -58,6 +50,13 @@ void DustEffect::DustCircle(const base::Vec3& pos, double promien, unsigned dust
       puff->setY(pos.y);
     }
   }
+}
+
+void DustEffect::DustSprite::setDefaults(const base::Vec3& pos, double promien) {
+  setPosition(Scatter::around(pos, promien / std::numbers::sqrt2));
+  width = height = startSize;
+  drift = rising;
+  framesLeft = fadeFrames;
 }
 
 bool DustEffect::DustSprite::step() {

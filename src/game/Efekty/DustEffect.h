@@ -22,6 +22,8 @@ public:
 private:
   struct DustSprite : scene::Billboard {
     using Billboard::Billboard;
+    /// Starts afresh as a rising puff, within `promien` of `pos`.
+    void setDefaults(const base::Vec3& pos, double promien);
     /// True once it has faded.
     bool step();
 
@@ -32,7 +34,6 @@ private:
 
   void onPicturesLoaded() override;
   void step() override { _dusts.releaseIf(&DustSprite::step); }
-  DustSprite* startPuff(const base::Vec3& pos, double promien);
 
   std::array<base::Ref<WTextureMaterial>, 3> _pictures;
   EffectPool<DustSprite> _dusts;

@@ -16,15 +16,12 @@ template <class T> class EffectPool final : public base::Object {
 public:
   EffectPool(scene::Node& level, WhenDry whenDry) : _scene(level), _whenDry(whenDry) {}
 
-  /// Makes the objects, and warms them up: for one frame they are all in the scene, faintly.
+  /// Makes the objects and warms them up.
   template <class Make> void fill(int count, Make make) {
-    constexpr double warmUpAlpha = 0.2;
     for (int i = 0; i < count; ++i) {
       _free.push_back(make());
-      _free.back()->setAlpha(warmUpAlpha);
-      _scene.addChild(_free.back());
     }
-    EventCenterEngine::instance().enterFrame.add({this, &EffectPool::endWarmUp});
+    registerAllResources();
   }
 
   /// The newest live object, in the scene at full alpha; null when there is none to be had.
@@ -64,7 +61,17 @@ public:
   }
 
 private:
-  void endWarmUp() {
+  /// The warm-up: for one frame every object is in the scene, faintly.
+  void registerAllResources() {
+    constexpr double warmUpAlpha = 0.2;
+    for (const base::Ref<T>& object : _free) {
+      object->setAlpha(warmUpAlpha);
+      _scene.addChild(object);
+    }
+    EventCenterEngine::instance().enterFrame.add({this, &EffectPool::registeredRendered});
+  }
+
+  void registeredRendered() {
     EventCenterEngine::instance().enterFrame.removeAllOf(this);
     for (const base::Ref<T>& object : _free) {
       object->removeFromParent();

@@ -10,7 +10,9 @@ namespace game {
 namespace {
 
 constexpr double MeshScale = 20;
-constexpr double seconds = 1.5;
+/// Seconds. The body grows upward in the first half of its time, and fades in the second.
+constexpr double bodyAnimTime = 1.5;
+constexpr double ringAnimTime = 1.5;
 constexpr double ringStartScale = 10;
 constexpr double ringEndScale = 80;
 constexpr double shakePower = 15;
@@ -40,24 +42,28 @@ void ExplosionEffect::Explode(const base::Vec3& pos) {
   if (!_body || !_ring || _scene.contains(_container.get())) {
     return;
   }
+  restoreDefaults();
+  _container->setPosition(pos);
+  _scene.addChild(_container);
+
+  Animations::Add(ui::animate(_container, bodyAnimTime, ui::Ease::Out)
+                      .scaleX(1)
+                      .scaleZ(1)
+                      .onUpdate({this, &ExplosionEffect::shakeCamera}));
+  Animations::Add(ui::animate(_container, bodyAnimTime / 2, ui::Ease::Out)
+                      .scaleY(1)
+                      .then(ui::animate(_body->material, bodyAnimTime / 2)
+                                .alpha(0)
+                                .onComplete({this, &ExplosionEffect::finish})));
+  Animations::Add(ui::animate(_ring, ringAnimTime).scale(ringEndScale));
+  Animations::Add(ui::animate(_ring->material, ringAnimTime).alpha(0));
+}
+
+void ExplosionEffect::restoreDefaults() {
   _body->material->setAlpha(1);
   _ring->material->setAlpha(1);
   _ring->setScale(ringStartScale);
   _container->setScale(0);
-  _container->setPosition(pos);
-  _scene.addChild(_container);
-
-  Animations::Add(ui::animate(_container, seconds, ui::Ease::Out)
-                      .scaleX(1)
-                      .scaleZ(1)
-                      .onUpdate({this, &ExplosionEffect::shakeCamera}));
-  Animations::Add(ui::animate(_container, seconds / 2, ui::Ease::Out)
-                      .scaleY(1)
-                      .then(ui::animate(_body->material, seconds / 2)
-                                .alpha(0)
-                                .onComplete({this, &ExplosionEffect::finish})));
-  Animations::Add(ui::animate(_ring, seconds).scale(ringEndScale));
-  Animations::Add(ui::animate(_ring->material, seconds).alpha(0));
 }
 
 void ExplosionEffect::shakeCamera() const {

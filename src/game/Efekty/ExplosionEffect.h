@@ -19,6 +19,7 @@ public:
 
 private:
   void parseAsset(const scene::Asset& asset);
+  void restoreDefaults();
   void shakeCamera() const;
   void finish();
 

@@ -19,7 +19,8 @@ constexpr int coinCount = 100;
 constexpr double startOffset = 10;
 /// Outward speed for each unit of that offset and of strength.
 constexpr double outwardSpeed = 1.0 / 160;
-constexpr double coinGravity = 0.5;
+/// What a coin's upward speed loses in a frame.
+constexpr double heightStep = 0.5;
 constexpr double collectSeconds = 1;
 constexpr double landingVolume = 0.1;
 
@@ -46,9 +47,9 @@ void GoldEffect::GoldVulcan(const base::Vec3& pos, double sila, unsigned goldCou
   }
 }
 
-bool GoldEffect::Flight::step() {
+bool GoldEffect::GroundInfo::step() {
   coin->setPosition(coin->position() + velocity * EventCenterEngine::FpsFactor());
-  velocity.y -= coinGravity;
+  velocity.y -= heightStep;
   return velocity.y < 0 && coin->y() - coin->height < Poziom::getY(coin->x(), coin->z());
 }
 
@@ -67,16 +68,17 @@ void GoldEffect::getCoinAnim(scene::Billboard& coin) {
   GameSound::playOnce("/music/inne/coins/4.mp3", landingVolume);
   Poziom::ColectedGold.setValue(Poziom::ColectedGold.Value() + 1);
   const base::Vec3 heroine = Mlotek::Position();
+  const auto removeCoin = [this, &coin] { _coins.release(coin); };
   Animations::Add(ui::animate(&coin, collectSeconds, ui::Ease::In)
                       .x(heroine.x)
                       .y(heroine.y)
                       .z(heroine.z)
                       .alpha(0)
-                      .onComplete({this, [this, &coin] { _coins.release(coin); }}));
+                      .onComplete({this, removeCoin}));
 }
 
 void GoldEffect::clear() {
-  for (const Flight& flight : std::exchange(_flights, {})) {
+  for (const GroundInfo& flight : std::exchange(_flights, {})) {
     _coins.release(*flight.coin);
   }
 }

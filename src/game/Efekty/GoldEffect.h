@@ -17,7 +17,8 @@ public:
   void clear() override;
 
 private:
-  struct Flight {
+  /// The flight of one coin, from the smash to the ground.
+  struct GroundInfo {
     scene::Billboard* coin;
     /// Units a frame.
     base::Vec3 velocity;
@@ -30,7 +31,7 @@ private:
   void getCoinAnim(scene::Billboard& coin);
 
   EffectPool<scene::Billboard> _coins;
-  std::vector<Flight> _flights;
+  std::vector<GroundInfo> _flights;
   bool _ranDry = false;
 };
 

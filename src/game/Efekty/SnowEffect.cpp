@@ -10,8 +10,10 @@ namespace {
 constexpr int flakesPerLayer = 20;
 constexpr double largestFlake = 10;
 constexpr double layerHalfWidth = 800;
-constexpr double layerHeight = 1000;
-constexpr base::Vec3 fallPerFrame(-0.1, -2, -0.1);
+/// A layer's height, and how far it falls below the ground before it starts again.
+constexpr double constY = 1000;
+/// A layer's motion in a frame.
+constexpr base::Vec3 Vec(-0.1, -2, -0.1);
 
 base::Ref<scene::Node> makeLayer(const base::Ref<scene::Material>& picture, double y) {
   auto layer = base::make<scene::Node>();
@@ -19,7 +21,7 @@ base::Ref<scene::Node> makeLayer(const base::Ref<scene::Material>& picture, doub
   for (int i = 0; i < flakesPerLayer; ++i) {
     const double size = runtime::random() * largestFlake;
     const auto flake = base::make<scene::Billboard>(picture, size, size);
-    flake->setPosition({Scatter::eitherWay(layerHalfWidth), runtime::random() * layerHeight,
+    flake->setPosition({Scatter::eitherWay(layerHalfWidth), runtime::random() * constY,
                         Scatter::eitherWay(layerHalfWidth)});
     layer->addChild(flake);
   }
@@ -31,7 +33,7 @@ base::Ref<scene::Node> makeLayer(const base::Ref<scene::Material>& picture, doub
 SnowEffect::SnowEffect(scene::Node& level) : Effect(level) {
   const auto picture = loadMaterial("packaged/snow.png");
   picture->mipmap = true;
-  _layers = {makeLayer(picture, 0), makeLayer(picture, layerHeight)};
+  _layers = {makeLayer(picture, 0), makeLayer(picture, constY)};
 }
 
 void SnowEffect::Snows(bool snow) {
@@ -50,8 +52,7 @@ void SnowEffect::step() {
     return;
   }
   for (const base::Ref<scene::Node>& layer : _layers) {
-    layer->setPosition(layer->y() > -layerHeight ? layer->position() + fallPerFrame
-                                                 : base::Vec3(0, layerHeight, 0));
+    layer->setPosition(layer->y() > -constY ? layer->position() + Vec : base::Vec3(0, constY, 0));
   }
 }
 

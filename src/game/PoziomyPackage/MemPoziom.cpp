@@ -45,11 +45,11 @@ bool MemPoziom::offers(TimeOfDay pora) const {
 }
 
 TimeOfDay MemPoziom::LowestTimeOfDay() const {
-  return _offered.empty() ? TimeOfDay::DZIEN : _offered.front();
+  return _offered.empty() ? TimeOfDay::MORNING : _offered.front();
 }
 
 TimeOfDay MemPoziom::HighestTimeOfDay() const {
-  return _offered.empty() ? TimeOfDay::DZIEN : _offered.back();
+  return _offered.empty() ? TimeOfDay::MORNING : _offered.back();
 }
 
 void MemPoziom::setScore(double score, TimeOfDay pora) {

@@ -30,18 +30,18 @@ public:
 
   /// A level offers the times of day for which it has enemies.
   bool offers(TimeOfDay pora) const;
-  bool DzienAvailable() const { return offers(TimeOfDay::DZIEN); }
-  bool PoludnieAvailable() const { return offers(TimeOfDay::ZACHOD); }
-  bool NocAvailable() const { return offers(TimeOfDay::NOC); }
+  bool DzienAvailable() const { return offers(TimeOfDay::MORNING); }
+  bool PoludnieAvailable() const { return offers(TimeOfDay::EVENING); }
+  bool NocAvailable() const { return offers(TimeOfDay::NIGHT); }
   TimeOfDay LowestTimeOfDay() const;
   TimeOfDay HighestTimeOfDay() const;
 
   /// There is a record for each time of day, offered or not.
   MemLevel& getMemLevel(TimeOfDay pora) { return _records.at(indexOf(pora)); }
   const MemLevel& getMemLevel(TimeOfDay pora) const { return _records.at(indexOf(pora)); }
-  const MemLevel& dzien() const { return getMemLevel(TimeOfDay::DZIEN); }
-  const MemLevel& poludnie() const { return getMemLevel(TimeOfDay::ZACHOD); }
-  const MemLevel& noc() const { return getMemLevel(TimeOfDay::NOC); }
+  const MemLevel& dzien() const { return getMemLevel(TimeOfDay::MORNING); }
+  const MemLevel& poludnie() const { return getMemLevel(TimeOfDay::EVENING); }
+  const MemLevel& noc() const { return getMemLevel(TimeOfDay::NIGHT); }
   /// Offers a result to the record of that time of day.
   void setScore(double score, TimeOfDay pora);
 

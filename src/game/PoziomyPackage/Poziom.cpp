@@ -136,7 +136,7 @@ void Poziom::petla() {
     ++_fala;
     wypuscMalpy();
   } else {
-    decide();
+    EndLevel();
   }
 }
 
@@ -191,18 +191,22 @@ void Poziom::removeMalpaFromWave(Malpa& malpa) {
   std::erase(currentWave(), base::share(&malpa));
   _removedMonkeys.push_back(&malpa);
   _zabranoBananow += malpa.IleBananow();
-  failOnceStrikesAreOver();
+  LevelFailed();
 }
 
 void Poziom::removeMalpa(Malpa& malpa) {
   removeMalpaFromWave(malpa);
+  removeMonkeyFromPoziom(malpa);
+}
+
+void Poziom::removeMonkeyFromPoziom(Malpa& malpa) {
   if (!contains(&malpa)) {
     return;
   }
   _zabranoBananowNieDoOdzyskania += malpa.IleBananow();
   removeChild(&malpa);
   if (_zabranoBananowNieDoOdzyskania >= maxBananow && allBananasAreGone()) {
-    decide();
+    EndLevel();
   }
 }
 
@@ -211,30 +215,28 @@ bool Poziom::allBananasAreGone() const {
          _zabranoBananow >= maxBananow;
 }
 
-/// A strike under way may yet kill a carrier, so the test is made again when it is over.
-void Poziom::failOnceStrikesAreOver() {
+void Poziom::LevelFailed() {
   if (!allBananasAreGone()) {
     return;
   }
   stopWaitingForStrikes();
-  const base::Callback<> again(this, &Poziom::failOnceStrikesAreOver);
+  const base::Callback<> again(this, &Poziom::LevelFailed);
   if (Inventory::isSomeBtnTriggered()) {
     Inventory::instance()->addOnButtonReleased(again);
   } else if (HitFactory::IsWorking()) {
     HitFactory::addOnStopListener(again);
   } else {
-    decide();
+    EndLevel();
   }
 }
 
 void Poziom::stopWaitingForStrikes() {
-  const base::Callback<> test(this, &Poziom::failOnceStrikesAreOver);
+  const base::Callback<> test(this, &Poziom::LevelFailed);
   Inventory::instance()->removeOnButtonReleased(test);
   HitFactory::removeOnStopListener(test);
 }
 
-/// The play is won if any banana is at the centre at this moment.
-void Poziom::decide() {
+void Poziom::EndLevel() {
   stopPlaying();
   const unsigned bananas = BananasCount.Value();
   _outcome = {.won = bananas > 0,

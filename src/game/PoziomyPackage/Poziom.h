@@ -66,7 +66,7 @@ public:
 
   MemPoziom& memPoziom;
   /// To be set before `initPoziom`.
-  TimeOfDay pora = TimeOfDay::DZIEN;
+  TimeOfDay pora = TimeOfDay::MORNING;
   /// The record of that time of day.
   MemLevel& memLevel() const;
   /// The current wave, from 0.
@@ -106,10 +106,13 @@ private:
   Wave& currentWave() { return _fale[static_cast<std::size_t>(_fala)]; }
   void bananAnimPowrot(const base::Ref<scene::Billboard>& banana);
 
+  void removeMonkeyFromPoziom(Malpa& malpa);
   bool allBananasAreGone() const;
-  void failOnceStrikesAreOver();
+  /// The failure test. A strike under way may yet kill a carrier, so the test waits for its end.
+  void LevelFailed();
   void stopWaitingForStrikes();
-  void decide();
+  /// Decides the play: it is won if any banana is at the centre at this moment.
+  void EndLevel();
   void ZapiszPoziom(const LevelOutcome& outcome);
 
   static inline std::optional<LevelOutcome> _outcome;

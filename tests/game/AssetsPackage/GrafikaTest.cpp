@@ -20,10 +20,10 @@ TEST_F(GrafikaTest, MaterialsOldAndNewTakeTheFogOfTheTimeOfDay) {
   };
   game();
   const WTextureMaterial old;
-  for (const auto& [level, pora, fog] : {Case{0, TimeOfDay::DZIEN, {0xC6EBFF, 0, 4 * 14800}},
-                                         {0, TimeOfDay::ZACHOD, {0xFEA93B, 0, 4 * 7800}},
-                                         {0, TimeOfDay::NOC, {0, 4 * 150, 8 * 240}},
-                                         {6, TimeOfDay::DZIEN, {0, 4 * 150, 8 * 205}}}) {
+  for (const auto& [level, pora, fog] : {Case{0, TimeOfDay::MORNING, {0xC6EBFF, 0, 4 * 14800}},
+                                         {0, TimeOfDay::EVENING, {0xFEA93B, 0, 4 * 7800}},
+                                         {0, TimeOfDay::NIGHT, {0, 4 * 150, 8 * 240}},
+                                         {6, TimeOfDay::MORNING, {0, 4 * 150, 8 * 205}}}) {
     game().level(level, pora);
     game().runUntil([&] { return game().phase() == drive::Phase::Ready; });
     const WTextureMaterial fresh;
@@ -56,7 +56,7 @@ TEST_F(GrafikaTest, ALevelsStartTakesThePooledBananasBack) {
   carrier.addChild(first);
   EXPECT_NE(Grafika::GetBanan(), first);
 
-  Grafika::instance()->getTeren(0, 0, TimeOfDay::DZIEN, {});
+  Grafika::instance()->getTeren(0, 0, TimeOfDay::MORNING, {});
   EXPECT_FALSE(first->parent());
   EXPECT_EQ(Grafika::GetBanan(), first);
 }

@@ -65,7 +65,7 @@ protected:
   }
 
   /// The first wave stays on the books but never comes, so the level goes on for ever.
-  void playEmptyLevel(int nr = 0, TimeOfDay pora = TimeOfDay::DZIEN) {
+  void playEmptyLevel(int nr = 0, TimeOfDay pora = TimeOfDay::MORNING) {
     play(nr, pora);
     for (const auto& enemy : Poziom::AktywneMalpy()) {
       enemy->reset();
@@ -76,7 +76,7 @@ protected:
 
   /// Returns when the enemy has entered, before its first step. Pass an enemy to use it again.
   Malpa& spawn(const EnemyKind& kind, const Route& route = passingBy, Malpa* pooled = nullptr) {
-    MalpaSettings& record = _records.emplace_back(0, TimeOfDay::DZIEN, 0, kind.mesh, 0, 0,
+    MalpaSettings& record = _records.emplace_back(0, TimeOfDay::MORNING, 0, kind.mesh, 0, 0,
                                                   kind.helmet, kind.movement, 1, Route());
     record.path = route;
     record.x = route.front().x;

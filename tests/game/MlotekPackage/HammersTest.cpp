@@ -81,7 +81,7 @@ TEST_F(Hammers, ArrowsFollowTheWaveForTheToyHammerAndDuringTheTutorial) {
 
 TEST_F(Hammers, TheLightHammerPushesTheNightBackAndLetsItReturn) {
   ownEverything(5, 1);
-  play(0, TimeOfDay::NOC);
+  play(0, TimeOfDay::NIGHT);
   const double usual = fogReach();
   ring(30);
   EXPECT_EQ(fogReach(), usual);
@@ -98,7 +98,7 @@ TEST_F(Hammers, TheLightHammerPushesTheNightBackAndLetsItReturn) {
 TEST_F(Hammers, TheLightHammerDoesNothingByDayOrInTheCave) {
   ownEverything(5, 1);
   for (const auto& [level, pora] :
-       {std::pair(0, TimeOfDay::ZACHOD), std::pair(6, TimeOfDay::NOC)}) {
+       {std::pair(0, TimeOfDay::EVENING), std::pair(6, TimeOfDay::NIGHT)}) {
     play(level, pora);
     const double usual = fogReach();
     ring(100);

@@ -258,7 +258,7 @@ TEST_F(Strikes, NewOnesAreIntroducedInTurnAndTheBackKeyClosesAHint) {
   game().frames(2);
   strike(FORWARD_BOOM).Unlock();
   strike(WHIRL_BOOM).Unlock();
-  game().level(0, TimeOfDay::DZIEN);
+  game().level(0, TimeOfDay::MORNING);
   game().press("MainMenu/przyciski/start");
   for (int hint = 0; hint < 2; ++hint) {
     game().frames(60);

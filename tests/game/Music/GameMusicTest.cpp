@@ -107,7 +107,7 @@ TEST_F(GameMusicTest, OneUnMuteRestoresTheVolumeUnlessSoundIsSwitchedOff) {
 }
 
 TEST_F(GameMusicTest, ALevelHasTheMusicAndAmbienceOfItsTimeOfDay) {
-  play(1, TimeOfDay::NOC);
+  play(1, TimeOfDay::NIGHT);
   EXPECT_THAT(sounds(),
               testing::IsSupersetOf({"/music/menu/levelNight.mp3", "/music/twinlight/2.mp3"}));
   EXPECT_THAT(sounds(), Not(Contains(menuMusic)));

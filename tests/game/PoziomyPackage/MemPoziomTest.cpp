@@ -24,10 +24,10 @@ TEST(MemPoziom, StarsOfAllTimesOfDayAddUpToUnlockTheNextLevelAndAreKept) {
     EXPECT_TRUE(levels.Get(1).Visible());
     EXPECT_FALSE(levels.Get(2).Visible());
 
-    levels.Get(0).setScore(8000, TimeOfDay::DZIEN);
-    levels.Get(0).setScore(7000, TimeOfDay::DZIEN);
+    levels.Get(0).setScore(8000, TimeOfDay::MORNING);
+    levels.Get(0).setScore(7000, TimeOfDay::MORNING);
     EXPECT_FALSE(levels.Get(1).Odblokowany());
-    levels.Get(0).setScore(1, TimeOfDay::NOC);
+    levels.Get(0).setScore(1, TimeOfDay::NIGHT);
   }
   const Data restarted;
   EXPECT_EQ(restarted.Poziomy[0].Get(0).ColectedScore(), 8001U);
@@ -38,10 +38,10 @@ TEST(MemPoziom, StarsOfAllTimesOfDayAddUpToUnlockTheNextLevelAndAreKept) {
 TEST(MemPoziom, ANightOnlyLevelCountsOnlyItsNight) {
   const Data data;
   MemPoziom& cave = data.Poziomy[0].Get(6);
-  cave.setScore(5000, TimeOfDay::DZIEN);
-  cave.setScore(2900, TimeOfDay::NOC);
-  cave.getMemLevel(TimeOfDay::NOC).AllBananasWereSaved();
-  EXPECT_EQ(cave.LowestTimeOfDay(), TimeOfDay::NOC);
+  cave.setScore(5000, TimeOfDay::MORNING);
+  cave.setScore(2900, TimeOfDay::NIGHT);
+  cave.getMemLevel(TimeOfDay::NIGHT).AllBananasWereSaved();
+  EXPECT_EQ(cave.LowestTimeOfDay(), TimeOfDay::NIGHT);
   EXPECT_EQ(cave.MaxStars(), 3U);
   EXPECT_EQ(cave.ColectedStars(), 2U);
   EXPECT_TRUE(cave.AllBananasInAllLevelsSaved());

@@ -170,7 +170,7 @@ TEST_F(PoziomTest, LeavingWhileALossIsPendingDoesNotEndTheNextPlay) {
 TEST_F(PoziomTest, NextGoesThroughTheTimesOfDayAndOnToTheUnlockedLevel) {
   World& world = *World::instance();
   for (const auto& [nr, pora] :
-       {std::pair(0, TimeOfDay::ZACHOD), {0, TimeOfDay::NOC}, {1, TimeOfDay::DZIEN}}) {
+       {std::pair(0, TimeOfDay::EVENING), {0, TimeOfDay::NIGHT}, {1, TimeOfDay::MORNING}}) {
     ASSERT_TRUE(clearEveryWave(game()));
     // Leaving in mid-fountain, with the end menu still to come.
     game().frames(20);

@@ -22,7 +22,7 @@ TEST_F(LevelFile, RecordsAreScaledAndTheirPathsStartAtTheSpawn) {
   ASSERT_EQ(records.size(), 3U);
   const MalpaSettings& first = records[0];
   EXPECT_EQ(first.fala, 3U);
-  EXPECT_EQ(first.pora, TimeOfDay::NOC);
+  EXPECT_EQ(first.pora, TimeOfDay::NIGHT);
   EXPECT_EQ(first.Delay(), 700);
   EXPECT_EQ(first.dodatki, MonkeyHitTypes::EMPTY_MONKEY);
   EXPECT_EQ(first.TypChodzenia, MonkeyMoveTypes::LATANIE);

@@ -39,17 +39,17 @@ private:
 
 struct DayBtn final : LevelMenuBtn {
   explicit DayBtn(LevelMenu& menu)
-      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/day", menu, TimeOfDay::DZIEN) {}
+      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/day", menu, TimeOfDay::MORNING) {}
 };
 
 struct AfterNoonBtn final : LevelMenuBtn {
   explicit AfterNoonBtn(LevelMenu& menu)
-      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/afternoon", menu, TimeOfDay::ZACHOD) {}
+      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/afternoon", menu, TimeOfDay::EVENING) {}
 };
 
 struct NightBtn final : LevelMenuBtn {
   explicit NightBtn(LevelMenu& menu)
-      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/night", menu, TimeOfDay::NOC) {}
+      : LevelMenuBtn("MainMenu/przyciski/levelMenuButtons/night", menu, TimeOfDay::NIGHT) {}
 };
 
 } // namespace game

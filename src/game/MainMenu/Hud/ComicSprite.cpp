@@ -1,6 +1,7 @@
 #include "game/MainMenu/Hud/ComicSprite.h"
 
 #include "game/Constants/Consts.h"
+#include "game/Constants/Points.h"
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/MenuConsts.h"
 #include "game/MainMenu/Utils/AssetColection.h"
@@ -23,8 +24,8 @@ constexpr double leastTilt = 0.5;
 
 Caption& captionFor(ComicSprite::Type type, double power) {
   static Caption smash{"packaged/smash.png", 0};
-  static Caption superSmash{"packaged/super-smash.png", 300};
-  static Caption boom{"packaged/boom.png", 500};
+  static Caption superSmash{"packaged/super-smash.png", Points::SuperSmash};
+  static Caption boom{"packaged/boom.png", Points::Boom};
   if (type == ComicSprite::Type::BOOM) {
     return boom;
   }

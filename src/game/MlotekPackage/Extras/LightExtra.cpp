@@ -19,7 +19,7 @@ constexpr double flashScale = 10;
 
 bool isOutdoorNight() {
   const Teren* teren = Teren::ActiveTeren.get();
-  return !teren || (!teren->cave && teren->Pora() == TimeOfDay::NOC);
+  return !teren || (!teren->cave && teren->Pora() == TimeOfDay::NIGHT);
 }
 
 } // namespace

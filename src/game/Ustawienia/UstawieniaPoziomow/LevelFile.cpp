@@ -30,7 +30,7 @@ public:
   MalpaSettings read() const {
     // Braces, so that the first bad value is the one reported.
     return {count("fala", 0, MalpaSettings::waveCount - 1),
-            choice("pora", TimeOfDay::NOC),
+            choice("pora", TimeOfDay::NIGHT),
             count("delay", 0, unlimited),
             choice("meshType", MonkeyMeshTypes::ROCKET),
             coordinate(field("x"), "x"),

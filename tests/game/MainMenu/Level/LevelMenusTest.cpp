@@ -21,7 +21,7 @@ using StartLevelMenuTest = ProgressTest;
 using PauseMenuTest = ProgressTest;
 
 TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
-  game().level(0, TimeOfDay::DZIEN);
+  game().level(0, TimeOfDay::MORNING);
   game().press(picture::start);
   game().waitFor("MainMenu/tutorial/rotate1");
   game().back();
@@ -33,7 +33,7 @@ TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
   game().startLevel();
   EXPECT_FALSE(shows("MainMenu/tutorial/strike1"));
 
-  game().level(0, TimeOfDay::DZIEN);
+  game().level(0, TimeOfDay::MORNING);
   game().frames(100);
   game().press(picture::start);
   EXPECT_EQ(game().phase(), Phase::Playing);
@@ -47,7 +47,7 @@ TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
     settle();
   };
   drive::saves::gold(350);
-  game().level(16, TimeOfDay::NOC);
+  game().level(16, TimeOfDay::NIGHT);
   game().waitFor("Defend : 2");
   for (int i = 0; i < 3; ++i) {
     buy();
@@ -158,15 +158,15 @@ TEST_F(EndLevelMenuTest, LeavingEarlyDropsThePresentationButNotTheReward) {
 }
 
 TEST_F(EndLevelMenuTest, NextLeadsOnAfterALossUnlessNothingIsOpenOrLeft) {
-  lose(0, TimeOfDay::NOC);
+  lose(0, TimeOfDay::NIGHT);
   EXPECT_TRUE(shows("not enough stars"));
   game().tap(game().waitFor(picture::next).area.centre());
   EXPECT_EQ(game().phase(), Phase::Ended);
 
-  lose(16, TimeOfDay::NOC);
+  lose(16, TimeOfDay::NIGHT);
   EXPECT_FALSE(shows(picture::next));
 
-  lose(0, TimeOfDay::DZIEN);
+  lose(0, TimeOfDay::MORNING);
   game().press(picture::next);
   game().waitFor(picture::start);
 }

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(levelPageTest, PausesOnlyWhileTheLevelIsBeingPlayed) {
-  game().level(0, TimeOfDay::DZIEN);
+  game().level(0, TimeOfDay::MORNING);
   do {
     page().Pause();
     game().frames(1);

@@ -52,7 +52,7 @@ TEST_F(MapTest, StarsUnlockTheNextLevelAndBringTheOneAfterItWithinReach) {
   openMap();
   EXPECT_NEAR(alphaOf(2), 0.7, 1e-6);
   game().press(picture::level(1));
-  game().press(picture::card(TimeOfDay::ZACHOD));
+  game().press(picture::card(TimeOfDay::EVENING));
   game().waitFor(picture::start);
 }
 
@@ -75,15 +75,15 @@ TEST_F(MapTest, TheChooserOffersTheLevelsOwnTimesAndTakesTheFirstBack) {
   openMap();
   game().press(picture::level(0));
   settle();
-  EXPECT_TRUE(shows(picture::card(TimeOfDay::DZIEN)));
+  EXPECT_TRUE(shows(picture::card(TimeOfDay::MORNING)));
   EXPECT_FALSE(shows(picture::store));
   back();
   EXPECT_TRUE(shows(picture::store));
 
   game().press(picture::level(6));
   settle();
-  EXPECT_FALSE(shows(picture::card(TimeOfDay::DZIEN)));
-  EXPECT_NEAR(game().waitFor(picture::card(TimeOfDay::NOC)).area.centre().x, 640, 1);
+  EXPECT_FALSE(shows(picture::card(TimeOfDay::MORNING)));
+  EXPECT_NEAR(game().waitFor(picture::card(TimeOfDay::NIGHT)).area.centre().x, 640, 1);
   back();
   EXPECT_FALSE(shows(picture::play));
   back();
