@@ -149,6 +149,21 @@ TEST_F(WorldTest, ALabelScoresAtOnceAndIsGoneThreeSecondsLater) {
       testing::ThrowsMessage<base::Error>("Can't add 60 points. don't have texture for it!"));
 }
 
+TEST_F(WorldTest, AQuakeLateInAnotherShakesAtFullPowerAndBothSettle) {
+  play();
+  EfektyFactory::EarthQuake(0.5, 10);
+  game().frames(22);
+  EfektyFactory::EarthQuake(0.5, 10);
+  double strongest = 0;
+  for (int frame = 0; frame < 26; ++frame) {
+    game().frames(1);
+    const base::Vec3& offset = World::HoverCam->lookAtAddons;
+    strongest = std::max({strongest, offset.x, offset.y, offset.z});
+  }
+  EXPECT_THAT(strongest, testing::AllOf(testing::Gt(5), testing::Lt(10)));
+  EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+}
+
 TEST_F(WorldTest, ABlastShakesTheCameraAndIgnoresASecondOne) {
   play();
   EfektyFactory::Explode({});

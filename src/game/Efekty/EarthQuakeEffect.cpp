@@ -8,8 +8,9 @@ namespace game {
 
 void EarthQuakeEffect::Quake(double duration, double power) {
   _power = power;
-  _progress = 0;
+  // An earlier quake moves the same number, and steps before this one reads where it starts.
   _anim = ui::animate(this, duration)
+              .onStart({this, [this] { _progress = 0; }})
               .to(&EarthQuakeEffect::_progress, 1)
               .onUpdate({this, &EarthQuakeEffect::shake})
               .onComplete(&CameraShake::settle);
