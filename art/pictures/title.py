@@ -151,8 +151,7 @@ def _loading():
         + speed_lines(340, 170, 80, 26)
     )
     return (
-        fill(box(0, 0, 520, 324), "#000")
-        + chase
+        chase
         + figure("wind-up", 180, 246, 14)
         + looter(386, 246, 16)
         + words("Loading...", 260, 288, 50, YELLOW, bounce=3)
