@@ -69,7 +69,8 @@ void AnimationGroup::whenIdle(base::Callback<> callback) {
 
 void AnimationGroup::callIdleWaiters() {
   const auto holdsUp = [this](const base::Weak<Tween>& tween) {
-    return tween && tween->_group == this && !tween->backAndForth;
+    return tween && tween->_group == this && !tween->backAndForth &&
+           tween->_elapsed >= tween->delay;
   };
   for (IdleWaiter& waiter : std::exchange(_idleWaiters, {})) {
     if (std::ranges::any_of(waiter.awaited, holdsUp)) {

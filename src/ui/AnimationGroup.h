@@ -28,7 +28,7 @@ public:
   void end();
 
   /// Calls back once, from a later step, when the tweens that run now are over. Endless ones are
-  /// not waited for.
+  /// not waited for, nor is one whose delay has yet to run out.
   void whenIdle(base::Callback<> callback);
 
   /// The tweens whose target is alive.

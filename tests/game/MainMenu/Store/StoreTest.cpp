@@ -219,6 +219,15 @@ TEST_F(Store, InfoOpensOneWindowAndNoneAfterTheStoreHasClosed) {
   EXPECT_FALSE(shows(strikeCard));
 }
 
+TEST_F(Store, OpensPromptlyUnderAnAchievementsBanner) {
+  openMap();
+  hub().RegisterEvent(AchievementsControllerBase::DoubleSmashEvent, 1);
+  settle();
+  game().press(storeButton);
+  EXPECT_TRUE(game().runUntil([&] { return shows(strikeCard); }, 15));
+  EXPECT_TRUE(shows("Double Smasher"));
+}
+
 TEST_F(Store, CanBeReopenedWhileItIsClosingAndLeavesNothingBehind) {
   open();
   const std::size_t pictures = game().items().size();
