@@ -49,6 +49,8 @@ void MenuSwiatow::setCurrentSwiat(unsigned world) {
 
 void MenuSwiatow::Prev() {
   if (_map->Prev()) {
+    // A finger that is still on a button must not open a page over the next one.
+    locked = true;
     _map->DeActivate();
     Menu::Instance()->MainMenuOn();
   }

@@ -4,13 +4,14 @@
 namespace game {
 namespace {
 
+constexpr const char* trophyButton = "MainMenu/przyciski/bonus/puchar";
 constexpr const char* header = "MainMenu/achievements page/text-tlo";
 constexpr const char* rewardButton = "MainMenu/achievements page/reward-btn";
 
 class AchievementsList : public ProgressTest {
 protected:
   void open() {
-    game().press("MainMenu/przyciski/bonus/puchar");
+    game().press(trophyButton);
     game().waitFor(header);
     settle();
   }
@@ -40,6 +41,18 @@ TEST_F(AchievementsList, ShowsProgressAndPaysARewardOnce) {
   EXPECT_FALSE(shows(rewardButton));
   EXPECT_FALSE(shows(":30"));
   EXPECT_TRUE(shows(":60"));
+}
+
+TEST_F(AchievementsList, StaysShutWhenTheMapIsLeftWithAFingerOnItsButton) {
+  openMap();
+  const ui::Point button = game().waitFor(trophyButton).area.centre();
+  game().touch(runtime::TouchPhase::Began, 0, button);
+  game().frames(2);
+  game().back();
+  game().touch(runtime::TouchPhase::Ended, 0, button);
+  settle();
+  EXPECT_FALSE(shows(trophyButton));
+  EXPECT_FALSE(shows(header));
 }
 
 TEST_F(AchievementsList, TheLastRowScrollsFullyIntoView) {
