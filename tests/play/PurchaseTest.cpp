@@ -1,50 +1,112 @@
 #include "drive/Saves.h"
 #include "runtime/Store.h"
 #include "support/DriveProcess.h"
+#include "support/Menus.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-void openStore(DriveProcess& game) {
-  game("boot");
-  game("press MainMenu/przyciski/startPage/play");
-  game("press MainMenu/przyciski/swiatupgrades/1/store");
-  game("wait MainMenu/upgrades/tlo");
-  game("frames 30");
-}
+using testing::SizeIs;
 
-TEST(Purchases, SurviveARestart) {
-  const TempFolder saves;
-  runtime::openSaves(saves.path);
-  drive::saves::returningPlayer();
-  drive::saves::gold(1107);
-  runtime::closeSaves();
-  {
-    DriveProcess game(saves.path);
-    openStore(game);
-    game("press 100");
-    game("press 500");
-    game("press MainMenu/upgrades/storeHammers");
-    game("drag 1000 300 500 300");
-    game("frames 30");
-    game("tap 640 570");
-    game("press MainMenu/upgrades/hammers/equip");
-    EXPECT_EQ(game.finish(), 0);
+constexpr const char* buyButton = "MainMenu/upgrades/buyBtn";
+constexpr const char* equipButton = "MainMenu/upgrades/hammers/equip";
+
+/// Each visit to the store is a new run of the game, and the one before it ended in the store.
+class Purchases : public testing::Test {
+protected:
+  void startWith(unsigned gold) const {
+    runtime::openSaves(saves.path);
+    drive::saves::returningPlayer();
+    drive::saves::gold(gold);
+    runtime::closeSaves();
   }
 
-  DriveProcess game(saves.path);
-  openStore(game);
-  EXPECT_EQ(game("state")["gold"], 7);
-  EXPECT_TRUE(game.shows("300")) << "the standard strike's third level";
-  EXPECT_TRUE(game.shows("400")) << "the forward strike's second level";
-  game("press MainMenu/upgrades/storeHammers");
-  EXPECT_FALSE(game.shows("500")) << "the toy hammer's price";
-  EXPECT_EQ(game.finish(), 0);
+  static void openStore(DriveProcess& game) {
+    game("boot");
+    game("press " + picture::play);
+    game("press " + picture::store);
+    game("wait MainMenu/upgrades/tlo");
+    game("frames 30");
+  }
 
-  runtime::openSaves(saves.path);
-  EXPECT_EQ(runtime::openStore("Mlotek.Inventory").getInt("_ActiveHammerNumber"), 7);
+  /// The middles of the pictures of that name, or of exactly that text, in drawing order.
+  static std::vector<ui::Point> placesOf(DriveProcess& game, const std::string& content) {
+    std::vector<ui::Point> places;
+    const nlohmann::json items = game("ui")["items"];
+    for (const nlohmann::json& item : items) {
+      if (item.value("picture", item.value("text", "")) == content) {
+        places.push_back(ui::Rect{item["x"], item["y"], item["w"], item["h"]}.centre());
+      }
+    }
+    return places;
+  }
+
+  static void tap(DriveProcess& game, ui::Point place) {
+    game("tap " + std::to_string(place.x) + " " + std::to_string(place.y));
+  }
+
+  const TempFolder saves;
+};
+
+TEST_F(Purchases, EveryStrikeAndLevelSurvivesARestart) {
+  // What the five cards ask for next; the standard strike's has nothing left after three.
+  const std::vector<std::vector<unsigned>> visits{{100, 500, 1000, 1500, 2500},
+                                                  {300, 400, 1000, 1300, 2600},
+                                                  {700, 700, 1600, 1900, 3600},
+                                                  {1200, 2200, 2600, 4800},
+                                                  {}};
+  unsigned gold = 30507;
+  startWith(gold);
+  for (const auto& prices : visits) {
+    SCOPED_TRACE(gold);
+    DriveProcess game(saves.path);
+    openStore(game);
+    ASSERT_EQ(game("state")["gold"], gold);
+    const auto buttons = placesOf(game, buyButton);
+    ASSERT_EQ(buttons.size(), prices.size());
+    for (std::size_t card = 0; card < prices.size(); ++card) {
+      tap(game, buttons[card]);
+      gold -= prices[card];
+      ASSERT_EQ(game("state")["gold"], gold);
+    }
+    EXPECT_EQ(game.finish(), 0);
+  }
+}
+
+TEST_F(Purchases, EveryHammerAndItsEquippingSurviveARestart) {
+  const std::vector<unsigned> prices{500, 1000, 2000, 3000, 4000, 5000};
+  unsigned gold = 15507;
+  startWith(gold);
+  for (std::size_t bought = 0; bought <= prices.size(); ++bought) {
+    SCOPED_TRACE(bought);
+    DriveProcess game(saves.path);
+    openStore(game);
+    ASSERT_EQ(game("state")["gold"], gold);
+    game("press MainMenu/upgrades/storeHammers");
+    const auto nextCard = [&game] {
+      game("drag 1000 300 500 300");
+      game("frames 30");
+    };
+    const auto onFocusedCard = [&game](const std::string& content) {
+      auto places = placesOf(game, content);
+      std::erase_if(places, [](ui::Point place) { return std::abs(place.x - 640) > 200; });
+      return places;
+    };
+
+    for (std::size_t card = 0; card < bought; ++card, nextCard()) {
+      EXPECT_THAT(onFocusedCard(equipButton), SizeIs(1)) << card;
+    }
+    EXPECT_THAT(onFocusedCard("MainMenu/upgrades/hammers/equipped"), SizeIs(1));
+    if (bought < prices.size()) {
+      nextCard();
+      tap(game, onFocusedCard(buyButton).at(0));
+      tap(game, onFocusedCard(equipButton).at(0));
+      gold -= prices[bought];
+    }
+    EXPECT_EQ(game.finish(), 0);
+  }
 }
 
 } // namespace

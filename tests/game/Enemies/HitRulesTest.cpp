@@ -1,6 +1,9 @@
 #include "EnemyTest.h"
+#include "game/Achievments/AchievementsControllerBase.h"
+#include "game/Achievments/GameAchievement.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Extras/ExtrasBase.h"
+#include "game/Main.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "runtime/Random.h"
 #include "support/Vectors.h"
@@ -225,6 +228,36 @@ TEST_F(HitRules, APooledEnemyIsAsGoodAsNewHoweverAndWheneverItsLifeEnded) {
         EXPECT_THAT(enemy->model.LReka().rotation(), IsAt(0, 0, 0));
         ASSERT_EQ(aLifeOf(enemy).second, firstLife);
       }
+    }
+  }
+}
+
+TEST_F(HitRules, SmashesFeedTheAchievementsOfTheirKindAndNumber) {
+  const auto progress = [] {
+    std::vector<unsigned> values;
+    // Monkeys, helmets, gorillas, the double and the triple smash.
+    for (const char* id : {"2", "9", "12", "18", "19"}) {
+      values.push_back(Main::MainAchievemtController().getAchievementById(id)->Value());
+    }
+    return values;
+  };
+  const std::vector<std::tuple<Blow, std::vector<EnemyKind>, std::vector<unsigned>>> blows{
+      {Blow::Graze, {kinds::helmet, kinds::monkey}, {0, 0, 0, 0, 0}},
+      {Blow::Smash, {kinds::helmetBike}, {1, 1, 0, 0, 0}},
+      {Blow::Smash, std::vector(4, kinds::monkey), {5, 1, 0, 0, 0}},
+      {Blow::Smash, {kinds::monkey, kinds::helmet, kinds::gorilla}, {7, 2, 1, 0, 1}},
+      {Blow::Smash, {kinds::helmet, kinds::helmet}, {9, 4, 1, 1, 1}}};
+  for (const auto& [blow, victims, expected] : blows) {
+    std::vector<Malpa*> enemies;
+    for (const EnemyKind& kind : victims) {
+      enemies.push_back(&spawn(kind));
+    }
+    strike(*enemies.front(), blow);
+    ASSERT_TRUE(game().runUntil([] { return !HitFactory::IsWorking(); }));
+    EXPECT_EQ(progress(), expected);
+    for (Malpa* enemy : enemies) {
+      EXPECT_TRUE(enemy->WasHitted());
+      enemy->reset();
     }
   }
 }
