@@ -271,7 +271,7 @@ void Malpa::remove() {
     _poziom->oddajBanana(*this);
   }
   _poziom->removeMalpa(*this);
-  _onRemoved.dispatch();
+  _onRemoveListeners.dispatch();
   reset();
 }
 
@@ -290,7 +290,7 @@ void Malpa::reset() {
   if (_startTimer) {
     std::exchange(_startTimer, nullptr)->terminate();
   }
-  _onRemoved.clear();
+  _onRemoveListeners.clear();
   removeFromParent();
   _scene = nullptr;
 

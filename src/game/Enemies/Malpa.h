@@ -46,8 +46,10 @@ public:
   void removeFromWave() { _isInWave = false; }
   /// Lets go of the bananas that it carries. Each is left with its position in the scene.
   std::vector<base::Ref<scene::Billboard>> resetBanany();
-  void addOnRemovedListener(const base::Callback<>& listener) { _onRemoved.add(listener); }
-  void removeOnRemovedListener(const base::Callback<>& listener) { _onRemoved.remove(listener); }
+  void addOnRemovedListener(const base::Callback<>& listener) { _onRemoveListeners.add(listener); }
+  void removeOnRemovedListener(const base::Callback<>& listener) {
+    _onRemoveListeners.remove(listener);
+  }
 
   const MalpaSettings& Settings() const { return *_settings; }
   bool isGorilla() const;
@@ -100,7 +102,7 @@ private:
   base::Weak<Poziom> _poziom;
   const MalpaSettings* _settings = nullptr;
   base::Ref<AnimationSequencer> _animation;
-  base::Signal<> _onRemoved;
+  base::Signal<> _onRemoveListeners;
 
   PathHandler _pathHandler;
   std::optional<base::Vec3> _moveVector;

@@ -76,6 +76,11 @@ void Menu::lastView(base::Callback<> onComplete) {
   MenuSwiatowOn(std::move(onComplete));
 }
 
+void Menu::LevelMenuOn() {
+  Main::MainAdsController().RemoveFullScreenBanner();
+  switchTo(PageKind::Level, {});
+}
+
 void Menu::switchTo(PageKind kind, base::Callback<> onComplete) {
   if (!_pending) {
     _oldAssetColection = currentColection();
@@ -129,8 +134,7 @@ void Menu::LoadingLevel(bool loading) {
     GoldPageOff();
     removeAllChildren();
     Animations::RemoveAllAnimations();
-    adverts.RemoveFullScreenBanner();
-    switchTo(PageKind::Level, {});
+    LevelMenuOn();
     _overContent->addChild(overlay);
     overlay->touchable = true;
     adverts.CatcheFullScreenBanner();

@@ -82,6 +82,7 @@ private:
   enum class PageKind { Start, WorldSelection, Level };
 
   void reachedStage();
+  void LevelMenuOn();
   void switchTo(PageKind kind, base::Callback<> onComplete);
   base::Ref<ui::Container> makePage(PageKind kind);
   void changeCurrent(ui::Container& page);

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int framesPerPuff = 20;
+constexpr int dustIteratorMaxCount = 20;
 constexpr double puffRadius = 10;
 constexpr double motorVolume = 0.5;
 
@@ -35,7 +35,7 @@ bool JazdaAnimation::animate() {
     return false;
   }
   keepMotorSounding();
-  if (++_frames % framesPerPuff == 0) {
+  if (++_dustIterator % dustIteratorMaxCount == 0) {
     EfektyFactory::Dust(_monkey.position(), puffRadius, 1);
   }
   _monkey.setPosition(_monkey.position() - *step);

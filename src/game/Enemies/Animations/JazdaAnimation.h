@@ -23,7 +23,7 @@ private:
   Malpa& _monkey;
   /// Null once the ride is over.
   base::Ref<ExtrasBase> _bike;
-  int _frames = 0;
+  int _dustIterator = 0;
 };
 
 } // namespace game

@@ -72,7 +72,7 @@ void OdskokAnimation::tumble() {
     return;
   }
   _monkey.setRotationX(_monkey.y() / 60);
-  if (++_frames % framesPerRocketStar == 0) {
+  if (++_starCounter % framesPerRocketStar == 0) {
     EfektyFactory::Star(_monkey.scenePosition(), rocketStarRadius, 1);
   }
 }

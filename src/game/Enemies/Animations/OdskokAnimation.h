@@ -44,7 +44,7 @@ private:
   Phase _phase = Phase::Rising;
   base::Ref<Hit> _hitWhileLying;
 
-  int _frames = 0;
+  int _starCounter = 0;
   /// Fills ever faster, and pays out a label each time it is full.
   double _scoreCounter = 0;
   double _scoreCounterStep = 0.5;

@@ -9,7 +9,7 @@ namespace {
 
 /// In a walker's steps.
 constexpr double rocketSpeed = 4;
-constexpr double flightHeight = 50;
+constexpr double yAdd = 50;
 constexpr double spellRange = 100;
 constexpr int framesPerStar = 10;
 constexpr double starRadius = 10;
@@ -26,11 +26,11 @@ bool RocketAnimation::animate() {
     return false;
   }
   _warning.pointAt(_monkey.scenePosition());
-  if (++_frames % framesPerStar == 0) {
+  if (++_starCounter % framesPerStar == 0) {
     EfektyFactory::Star(_monkey.position(), starRadius, 1);
   }
   _monkey.setPosition(_monkey.position() - *step * rocketSpeed);
-  _monkey.setY(_monkey.groundY() + flightHeight);
+  _monkey.setY(_monkey.groundY() + yAdd);
   if (glm::distance(_monkey.scenePosition(), Mlotek::Position()) < spellRange) {
     return false;
   }

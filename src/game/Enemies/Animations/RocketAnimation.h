@@ -19,7 +19,7 @@ private:
 
   Malpa& _monkey;
   RocketWarning _warning;
-  int _frames = 0;
+  int _starCounter = 0;
 };
 
 } // namespace game

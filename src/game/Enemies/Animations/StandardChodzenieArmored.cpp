@@ -7,16 +7,16 @@
 namespace game {
 
 StandardChodzenieArmored::StandardChodzenieArmored(Malpa& monkey, unsigned maxHitNumber)
-    : MovementSequencer(monkey), _knockBacksLeft(maxHitNumber) {
+    : MovementSequencer(monkey), _armorNumber(maxHitNumber) {
   monkey.addItem(base::make<Helmet>());
 }
 
 void StandardChodzenieArmored::onHit(Hit& hit) {
-  if (isDeadly(hit) || _knockBacksLeft == 0) {
+  if (isDeadly(hit) || _hitNumber >= _armorNumber) {
     die(hit);
     return;
   }
-  --_knockBacksLeft;
+  ++_hitNumber;
   const auto knockBack = base::make<OdskokAnimation>(_monkey, hit);
   _knockBack = knockBack;
   play(knockBack, {this, &StandardChodzenieArmored::knockBackEnded});

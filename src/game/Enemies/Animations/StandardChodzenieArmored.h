@@ -17,7 +17,9 @@ private:
   void onHit(Hit& hit) override;
   void knockBackEnded();
 
-  unsigned _knockBacksLeft;
+  /// The knock-backs that it survives, and those that it has taken.
+  const unsigned _armorNumber;
+  unsigned _hitNumber = 0;
   base::Weak<OdskokAnimation> _knockBack;
 };
 

@@ -6,14 +6,14 @@
 namespace game {
 
 StandardFly::StandardFly(Malpa& monkey, base::Ref<AnimationSequencer> nextSequence)
-    : MovementSequencer(monkey), _nextSequence(std::move(nextSequence)) {
+    : MovementSequencer(monkey), _nextSequenceObj(std::move(nextSequence)) {
   constexpr double startHeight = 1000;
   monkey.setY(startHeight);
   monkey.model.animator().playIdle();
 }
 
 void StandardFly::onBegin() {
-  play(base::make<FlyAnimation>(_monkey), {this, [this] { handOver(_nextSequence); }});
+  play(base::make<FlyAnimation>(_monkey), {this, [this] { handOver(_nextSequenceObj); }});
 }
 
 } // namespace game

@@ -13,7 +13,7 @@ public:
 private:
   void onBegin() override;
 
-  base::Ref<AnimationSequencer> _nextSequence;
+  base::Ref<AnimationSequencer> _nextSequenceObj;
 };
 
 } // namespace game

@@ -10,10 +10,10 @@ void StandardJazda::onBegin() {
 }
 
 void StandardJazda::onHit(Hit& hit) {
-  if (!_nextSequence || isDeadly(hit)) {
+  if (!_nextSequenceObj || isDeadly(hit)) {
     die(hit);
   } else {
-    play(base::make<OdskokAnimation>(_monkey, hit), {this, [this] { handOver(_nextSequence); }});
+    play(base::make<OdskokAnimation>(_monkey, hit), {this, [this] { handOver(_nextSequenceObj); }});
   }
 }
 

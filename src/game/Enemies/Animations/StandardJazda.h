@@ -9,13 +9,13 @@ class StandardJazda final : public MovementSequencer {
 public:
   /// A rider with a `nextSequence` goes on by it once knocked off; one without dies of any hit.
   explicit StandardJazda(Malpa& monkey, base::Ref<AnimationSequencer> nextSequence = nullptr)
-      : MovementSequencer(monkey), _nextSequence(std::move(nextSequence)) {}
+      : MovementSequencer(monkey), _nextSequenceObj(std::move(nextSequence)) {}
 
 private:
   void onBegin() override;
   void onHit(Hit& hit) override;
 
-  base::Ref<AnimationSequencer> _nextSequence;
+  base::Ref<AnimationSequencer> _nextSequenceObj;
 };
 
 } // namespace game

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr int lyingFrames = 100;
+constexpr int smashCountStart = 100;
 constexpr double flatThickness = 0.1;
 
 constexpr double powerPerCoin = 14;
@@ -24,7 +24,7 @@ constexpr unsigned coinDeduction = 2;
 
 constexpr double quakeSeconds = 0.5;
 constexpr double quakePower = 10;
-constexpr base::Vec3 labelOffset{0, 60, 0};
+constexpr base::Vec3 scoreYVec{0, 60, 0};
 
 constexpr int framesPerStar = 16;
 constexpr base::Vec3 starOffset{0, 20, 0};
@@ -38,7 +38,7 @@ void StandardSmash::onBegin() {
   EfektyFactory::EarthQuake(quakeSeconds, quakePower);
   levelPage::Smash(_hitPower);
   ScoreFieldSprite::show(_monkey.isGorilla() ? Points::SmashGorilla : Points::Smash,
-                         _monkey.scenePosition() + labelOffset);
+                         _monkey.scenePosition() + scoreYVec);
 
   _monkey.setRotationX(-90);
   _monkey.setScaleZ(flatThickness);
@@ -53,7 +53,7 @@ unsigned StandardSmash::coins() const {
 }
 
 bool StandardSmash::animate() {
-  if (++_frames > lyingFrames) {
+  if (++_frames > smashCountStart) {
     return false;
   }
   if (_hitPower > Consts::SuperSmashPower && _frames % framesPerStar == 0) {

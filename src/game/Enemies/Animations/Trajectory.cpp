@@ -12,7 +12,7 @@ constexpr double gravity = 0.5;
 
 constexpr unsigned labelStep = 10;
 constexpr unsigned highestLabel = 50;
-constexpr base::Vec3 labelOffset{0, 20, 0};
+constexpr base::Vec3 scoreYVec{0, 20, 0};
 constexpr double labelSeconds = 0.5;
 
 } // namespace
@@ -23,8 +23,8 @@ void Trajectory::move(scene::Node& object) {
 }
 
 void showFlightScore(const scene::Node& object, unsigned n, double scale) {
-  ScoreFieldSprite::show(std::min(n * labelStep, highestLabel),
-                         object.scenePosition() + labelOffset, labelSeconds)
+  ScoreFieldSprite::show(std::min(n * labelStep, highestLabel), object.scenePosition() + scoreYVec,
+                         labelSeconds)
       ->setScale(scale);
 }
 

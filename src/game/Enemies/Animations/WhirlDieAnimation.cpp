@@ -6,11 +6,11 @@
 namespace game {
 namespace {
 
-// What is left, after a frame, of the distance from the middle and of the size.
-constexpr double pull = 0.98;
-constexpr double shrink = 0.99;
+// Each frame takes one part in this many off the distance from the middle, and off the size.
+constexpr double mooveScale = 50;
+constexpr double scaleScale = 100;
 
-constexpr int framesPerStar = 20;
+constexpr int starEffectIteratorMax = 20;
 constexpr double starRadius = 10;
 
 base::Vec3 scaleOf(const scene::Node& node) {
@@ -26,13 +26,13 @@ void setScale(scene::Node& node, const base::Vec3& scale) {
 } // namespace
 
 WhirlDieAnimation::WhirlDieAnimation(scene::Node& target, base::Ref<WhirlHit> whirl)
-    : _target(target), _whirl(std::move(whirl)), _targetParent(target.parent()),
+    : _target(target), _whirlHit(std::move(whirl)), _targetParent(target.parent()),
       _originScale(scaleOf(target)) {
-  target.setPosition(_whirl->sceneToLocal(target.scenePosition()));
-  _whirl->addChild(base::share(&target));
+  target.setPosition(_whirlHit->sceneToLocal(target.scenePosition()));
+  _whirlHit->addChild(base::share(&target));
 
   // A grown whirl must not enlarge what it catches.
-  const base::Vec3 whirlScale = scaleOf(*_whirl);
+  const base::Vec3 whirlScale = scaleOf(*_whirlHit);
   base::Vec3 scale = _originScale;
   for (int axis = 0; axis < 3; ++axis) {
     scale[axis] *= whirlScale[axis] < 1 ? whirlScale[axis] : 1 / whirlScale[axis];
@@ -41,20 +41,20 @@ WhirlDieAnimation::WhirlDieAnimation(scene::Node& target, base::Ref<WhirlHit> wh
 }
 
 bool WhirlDieAnimation::animate() {
-  if (!_whirl->isAnimating()) {
+  if (!_whirlHit->isAnimating()) {
     return false;
   }
-  _target.setPosition(_target.position() * pull);
-  _target.scaleBy(shrink);
-  if (_frames > 0 && _frames % framesPerStar == 0) {
+  _target.setPosition(_target.position() * (1 - 1 / mooveScale));
+  _target.scaleBy(1 - 1 / scaleScale);
+  if (_starEffectIterator > 0 && _starEffectIterator % starEffectIteratorMax == 0) {
     EfektyFactory::Star(_target.scenePosition(), starRadius, 1);
   }
-  ++_frames;
+  ++_starEffectIterator;
   return true;
 }
 
 void WhirlDieAnimation::Reset() {
-  if (!_whirl) {
+  if (!_whirlHit) {
     return;
   }
   setScale(_target, _originScale);
@@ -63,7 +63,7 @@ void WhirlDieAnimation::Reset() {
   } else {
     _target.removeFromParent();
   }
-  _whirl = nullptr;
+  _whirlHit = nullptr;
 }
 
 } // namespace game

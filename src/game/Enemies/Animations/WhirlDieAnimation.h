@@ -21,10 +21,10 @@ private:
 
   scene::Node& _target;
   /// Null once the object is back.
-  base::Ref<WhirlHit> _whirl;
+  base::Ref<WhirlHit> _whirlHit;
   base::Weak<scene::Node> _targetParent;
   base::Vec3 _originScale;
-  int _frames = 0;
+  int _starEffectIterator = 0;
 };
 
 } // namespace game

@@ -52,7 +52,7 @@ void SpellBase::imageLoaded(const base::Ref<AtfLoadedData>& texture) {
 }
 
 void SpellBase::Play() {
-  spellSound.playInstead(_traits.soundPath, 1, true);
+  spellSound.playInstead(_traits.spellSoundPath, 1, true);
   MyTimer::after(Duration() * 1000, {this, &SpellBase::End});
   if (!_explosionImage) {
     return;

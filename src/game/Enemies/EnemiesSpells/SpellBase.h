@@ -29,7 +29,7 @@ protected:
     double seconds;
     /// The picture's name in the catalogue.
     const char* explosionImage;
-    const char* soundPath;
+    const char* spellSoundPath;
   };
 
   SpellBase(SpellFactory& factory, const Traits& traits)

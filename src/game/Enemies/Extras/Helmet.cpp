@@ -12,7 +12,8 @@ Helmet::Helmet() : ExtrasBase(MonkeyModel::GetHelmet()) {}
 
 void Helmet::onHit(Hit& hit) {
   if (hit.isSmash(*owner)) {
-    Main::MainAchievemtController().RegisterEvent("HelmetMonkeySmashEvent", 1);
+    Main::MainAchievemtController().RegisterEvent(
+        AchievementsControllerBase::HelmetMonkeySmashEvent, 1);
   }
   Remove(hit);
 }

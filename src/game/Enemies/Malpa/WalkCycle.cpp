@@ -6,7 +6,8 @@ namespace game {
 namespace {
 
 // Degrees per frame.
-constexpr double limbStep = 3;
+constexpr double armStep = 3;
+constexpr double legStep = 3;
 constexpr double bodyStep = 1;
 
 } // namespace
@@ -23,10 +24,10 @@ void WalkCycle::Play() {
     limb.setRotationX(stepped(limb.rotationX(), step, limit));
   };
 
-  swing(_leftStep ? _rig.LReka() : _rig.PReka(), -limbStep, _swing.armMin);
-  swing(_leftStep ? _rig.PReka() : _rig.LReka(), limbStep, _swing.armMax);
-  swing(_leftStep ? _rig.PNoga() : _rig.LNoga(), -limbStep, -_swing.leg);
-  swing(_leftStep ? _rig.LNoga() : _rig.PNoga(), limbStep, _swing.leg);
+  swing(_leftStep ? _rig.LReka() : _rig.PReka(), -armStep, _swing.armMin);
+  swing(_leftStep ? _rig.PReka() : _rig.LReka(), armStep, _swing.armMax);
+  swing(_leftStep ? _rig.PNoga() : _rig.LNoga(), -legStep, -_swing.leg);
+  swing(_leftStep ? _rig.LNoga() : _rig.PNoga(), legStep, _swing.leg);
   const double side = _leftStep ? 1 : -1;
   _rig.Body().setRotationZ(stepped(_rig.Body().rotationZ(), side * bodyStep, side * _swing.sway));
 

@@ -64,8 +64,7 @@ AchievementsPage::AchievementsPage()
   if (Main::MainAchievemtController().NativeAchievementsWindowSupported()) {
     _gameCenterBtn = base::make<GameCenterBtn>();
   }
-  addedToStage.add([] { KeyboardHandler::Instance().addOnBackListener(&Hide); });
-  removedFromStage.add([] { KeyboardHandler::Instance().removeOnBackListener(&Hide); });
+  KeyboardHandler::handleWhileOnStage(*this, &Hide);
 }
 
 void AchievementsPage::dispose() {

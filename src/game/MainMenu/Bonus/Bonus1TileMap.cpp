@@ -24,7 +24,7 @@ constexpr std::array<int, tileCount> fileOfCell{
 
 glm::ivec2 getPosition(int tile) {
   const auto cell = static_cast<int>(std::ranges::find(fileOfCell, tile + 1) - fileOfCell.begin());
-  return {cell % columns * tileWidth, cell / columns * tileHeight};
+  return glm::ivec2(cell % columns, cell / columns) * world1TileBounds;
 }
 
 } // namespace game::Bonus1TileMap

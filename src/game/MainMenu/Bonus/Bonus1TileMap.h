@@ -9,8 +9,7 @@ inline constexpr int columns = 17;
 inline constexpr int rows = 8;
 inline constexpr int tileCount = columns * rows;
 /// In pixels.
-inline constexpr int tileWidth = 60;
-inline constexpr int tileHeight = 64;
+inline constexpr glm::ivec2 world1TileBounds{60, 64};
 
 /// The top left pixel of a tile. Tiles count from 0, and their files from 1.
 glm::ivec2 getPosition(int tile);

@@ -24,8 +24,8 @@ namespace {
 
 /// The stars that open the page. Those beyond them reveal tiles.
 constexpr int W1tilesAtStart = 6;
-constexpr int pictureWidth = Bonus1TileMap::columns * Bonus1TileMap::tileWidth;
-constexpr int pictureHeight = Bonus1TileMap::rows * Bonus1TileMap::tileHeight;
+constexpr glm::ivec2 world1BonusBounds{Bonus1TileMap::columns * Bonus1TileMap::world1TileBounds.x,
+                                       Bonus1TileMap::rows* Bonus1TileMap::world1TileBounds.y};
 constexpr double captionHeight = 100;
 
 const WorldStatistics& world1() {
@@ -65,6 +65,7 @@ BonusPage::BonusPage() {
   _exitBtn->Load();
 
   DataMenager::Instance().loadItem(*this);
+  KeyboardHandler::handleWhileOnStage(*this, _exitBtn->triggerFun);
   addedToStage.add({this, &BonusPage::opened});
   removedFromStage.add({this, &BonusPage::closed});
 }
@@ -102,10 +103,9 @@ void BonusPage::placeExitBtn() {
 }
 
 void BonusPage::opened() {
-  KeyboardHandler::Instance().addOnBackListener({this, &BonusPage::HideAndClear});
   _holder = base::make<DragableSprite>();
-  _holder->setPosition(std::max(0.0, Menu::StageWidth() - pictureWidth) / 2,
-                       (Menu::StageHeight() - pictureHeight) / 2);
+  _holder->setPosition(std::max(0.0, Menu::StageWidth() - world1BonusBounds.x) / 2,
+                       (Menu::StageHeight() - world1BonusBounds.y) / 2);
   _caption->setY(std::max(0.0, _holder->y() - captionHeight));
 
   Menu::Instance()->loadingInfo->show();
@@ -114,7 +114,6 @@ void BonusPage::opened() {
 }
 
 void BonusPage::closed() {
-  KeyboardHandler::Instance().removeOnBackListener({this, &BonusPage::HideAndClear});
   if (!contains(_holder)) {
     Menu::Instance()->loadingInfo->hide();
   }
@@ -131,7 +130,8 @@ void BonusPage::compose(const runtime::Bitmap& slot) {
   BonusBtn::updateCountInfo();
   DataMenager::Instance().saveItem(*this);
 
-  _picture = runtime::Bitmap(pictureWidth, pictureHeight, runtime::Pixel::opaque(0x000000));
+  _picture =
+      runtime::Bitmap(world1BonusBounds.x, world1BonusBounds.y, runtime::Pixel::opaque(0x000000));
   const int revealed = tilesRevealedBy(_world1ViewedStars);
   for (int tile = revealed; tile < Bonus1TileMap::tileCount; ++tile) {
     paste(_picture, tile, slot);

@@ -36,12 +36,13 @@ base::Weak<AtackInfo> newestInfo;
 AtackUpgrade::AtackUpgrade(const base::Callback<>& onLoaded, base::Ref<MlotekAtackBase> atack,
                            const StoreTextures& textures)
     : _atack(std::move(atack)), _litPips(_atack->Level()) {
-  _tlo->addChild(textures.upgrade->CreateImageFromTexture());
+  _tlo->addChild(textures.upgradeTexture->CreateImageFromTexture());
   _tlo->setAlpha(_atack->isAtackEnabled() ? 1 : lockedAlpha);
   _content->setPosition(-_tlo->width() / 2, -_tlo->height() / 2);
-  _content->addNew<CardButton>(*textures.info, base::Callback<>{this, &AtackUpgrade::openInfo});
+  _content->addNew<CardButton>(*textures.infoTexture,
+                               base::Callback<>{this, &AtackUpgrade::openInfo});
 
-  addPips(*textures.level);
+  addPips(*textures.LevelTexture);
   _activeView->addChild(_upgradeOffer);
   _upgradeBtn = addOffer(*_upgradeOffer, "Upgrade", _atack->NextLevelCena(),
                          {this, &AtackUpgrade::upgrade}, textures);
@@ -71,7 +72,7 @@ base::Ref<PriceButton> AtackUpgrade::addOffer(ui::Container& view, const char* c
                                               unsigned price, base::Callback<> onTap,
                                               const StoreTextures& textures) {
   auto button = view.addNew<PriceButton>(*textures.buyButton, price, std::move(onTap));
-  button->setY(textures.upgrade->Height() - buttonRise * button->height());
+  button->setY(textures.upgradeTexture->Height() - buttonRise * button->height());
 
   const auto text = view.addNew<SmTextField>(button->width(), button->height() * 2 / 3, 30);
   text->setColor(captionColor);

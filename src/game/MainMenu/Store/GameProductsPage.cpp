@@ -28,15 +28,12 @@ NewItemCounter& newItemCounter() {
   return counter;
 }
 
-base::Callback<> closeStore() {
-  return {Menu::Instance(), &Menu::GamePoductsPageOff};
-}
-
 } // namespace
 
 GameProductsPage::GameProductsPage() {
   strikesBtn->triggerFun = {this, &GameProductsPage::openStrikesTab};
   hammersBtn->triggerFun = {this, &GameProductsPage::openHammersTab};
+  KeyboardHandler::handleWhileOnStage(*this, {Menu::Instance(), &Menu::GamePoductsPageOff});
   addedToStage.add({this, &GameProductsPage::shown});
   removedFromStage.add({this, &GameProductsPage::left});
 }
@@ -100,12 +97,10 @@ void GameProductsPage::partLoaded() {
 void GameProductsPage::shown() {
   GameMusic::setGlobalVolume(volumeInStore);
   openStrikesTab();
-  KeyboardHandler::Instance().addOnBackListener(closeStore());
 }
 
 void GameProductsPage::left() {
   GameMusic::setGlobalVolume(1);
-  KeyboardHandler::Instance().removeOnBackListener(closeStore());
 }
 
 void GameProductsPage::openStrikesTab() {

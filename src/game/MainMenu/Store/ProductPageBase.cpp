@@ -55,9 +55,9 @@ void ProductPageBase::LoadResources(base::Callback<> onLoadedFunction) {
   _onLaidOut = std::move(onLoadedFunction);
   loadTextures(*_assets,
                {{"MainMenu/upgrades/storeBackground", _background},
-                {"MainMenu/upgrades/tlo", textures.upgrade},
-                {"MainMenu/upgrades/level", textures.level},
-                {"MainMenu/upgrades/info", textures.info},
+                {"MainMenu/upgrades/tlo", textures.upgradeTexture},
+                {"MainMenu/upgrades/level", textures.LevelTexture},
+                {"MainMenu/upgrades/info", textures.infoTexture},
                 {"MainMenu/upgrades/strikes", _strikesTitle},
                 {"MainMenu/upgrades/hammers", _hammersTitle}},
                {this, &ProductPageBase::loadButtons});

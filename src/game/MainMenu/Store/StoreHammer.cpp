@@ -68,7 +68,8 @@ void StoreHammer::addButtons(const StoreTextures& textures) {
                                                     base::Callback<>{this, &StoreHammer::buy});
   buyBtn->setPosition(buttonShift - buyBtn->width() / 2,
                       _area.bottom() - buyButtonRise * buyBtn->height());
-  _content->addNew<CardButton>(*textures.info, base::Callback<>{this, &StoreHammer::showInfo})
+  _content
+      ->addNew<CardButton>(*textures.infoTexture, base::Callback<>{this, &StoreHammer::showInfo})
       ->setPosition(-_area.width / 4, _area.y);
 }
 
