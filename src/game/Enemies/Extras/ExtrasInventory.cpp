@@ -66,6 +66,7 @@ void ExtrasInventory::Clear() {
 }
 
 void ExtrasInventory::ClearResources() {
+  Clear();
   for (const auto& item : std::exchange(_all, {})) {
     item->Remove();
   }

@@ -47,7 +47,10 @@ base::Ref<InfoPopUp> InfoPopUp::ShowInfo(std::string val, bool useAsHtml, std::u
   window->addChild(window->_text);
   window->placeTlo();
   setTloHeight(text.height());
-  window->addToStage();
+  if (window->isClosing()) {
+    window->removeFromParent();
+  }
+  Menu::Instance()->addInfoPopUp(window);
   return window;
 }
 
