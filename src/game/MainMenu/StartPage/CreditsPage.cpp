@@ -31,7 +31,7 @@ constexpr Line lines[] = {
     {Line::Heading, "special thanks:"},
     {Line::Entry,
      "To the makers of the free libraries under this game:<br/>"
-     "SDL, SQLite, FreeType, mpg123, GLM, stb_image, pugixml,<br/>"
+     "SDL, SQLite, FreeType, mpg123, GLM, stb_image, zlib, pugixml,<br/>"
      "libsquish, tinygltf, tinyobjloader and JSON for Modern C++.",
      3},
     {Line::Entry, "To the Debian and Mesa projects, on which it is built and drawn."},
@@ -40,8 +40,8 @@ constexpr Line lines[] = {
     {Line::Entry, "Quorvex Scene (our own 3D layer)"},
     {Line::Entry, "Quorvex UI (our own 2D layer)"},
     {Line::Heading, "tools used:"},
-    {Line::Entry, "Blender"},
-    {Line::Entry, "librsvg, Pillow, NumPy, SciPy, ModernGL, FluidSynth and LAME"},
+    {Line::Entry, "Blender, librsvg, FluidSynth and LAME"},
+    {Line::Entry, "Python with Pillow, NumPy, SciPy, ModernGL, fontTools, Mido and Matplotlib"},
     {Line::Heading, "3rd party resources:"},
     {Line::Entry,
      "The Fluid R3 sound font<br/>The fonts Yanone Kaffeesatz, Cherry Bomb and DejaVu Sans", 2},
