@@ -40,14 +40,7 @@ double stripTop() {
 
 EndLevelMenu::EndLevelMenu(levelPage& lvlPage) : _page(lvlPage) {
   showTlo = false;
-  OnBackBtnFunction = leavingBy(&levelPage::leaveForMap);
-}
-
-base::Callback<> EndLevelMenu::leavingBy(void (*action)()) {
-  return {this, [this, action] {
-            dispose();
-            action();
-          }};
+  OnBackBtnFunction = {this, &EndLevelMenu::BackFun};
 }
 
 void EndLevelMenu::startLoading() {
@@ -60,9 +53,9 @@ void EndLevelMenu::startLoading() {
   _back = addNew<Back>();
   _back->triggerFun = OnBackBtnFunction;
   _repeat = addNew<RepeatBtn>();
-  _repeat->triggerFun = leavingBy([] { World::instance()->RepeatLevel(); });
+  _repeat->triggerFun = {this, &EndLevelMenu::RepeatFun};
   _next = addNew<NextBtn>();
-  _next->triggerFun = leavingBy([] { World::instance()->NextLevel(); });
+  _next->triggerFun = {this, &EndLevelMenu::NextFun};
 
   LoaderEngine loader({this, &EndLevelMenu::layOut});
   for (const auto& button : {_back, _repeat, _next}) {
@@ -132,6 +125,21 @@ void EndLevelMenu::setNextButton() {
   caption->setColor(SmTextField::White);
   caption->setText("not enough stars");
   caption->centreOn(face.centre().x, face.centre().y);
+}
+
+void EndLevelMenu::BackFun() {
+  dispose();
+  levelPage::leaveForMap();
+}
+
+void EndLevelMenu::RepeatFun() {
+  dispose();
+  World::instance()->RepeatLevel();
+}
+
+void EndLevelMenu::NextFun() {
+  dispose();
+  World::instance()->NextLevel();
 }
 
 } // namespace game

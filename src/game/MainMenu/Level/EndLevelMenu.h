@@ -26,8 +26,11 @@ private:
   void layOutFailView();
   void layOutButtons();
   void setNextButton();
-  /// An action that first drops the menu, and with it the rest of the presentation.
-  base::Callback<> leavingBy(void (*action)());
+
+  // Each first drops the menu, and with it the rest of the presentation.
+  void BackFun();
+  void RepeatFun();
+  void NextFun();
 
   levelPage& _page;
   base::Ref<WinView> _winView;
