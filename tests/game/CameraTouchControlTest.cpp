@@ -4,6 +4,7 @@
 #include "game/World.h"
 #include "runtime/Application.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(CameraTouchControlTest, SpellsChangeADragFromWhereItsOwnFingerIs) {
   touch(Began, 0, 400);
   touch(Moved, 0, 500);
   // Another finger, on the strike bar, is the one that moved last.
-  const ui::ScreenItem strike = game().waitFor("MainMenu/strike_btns/standard/standard");
+  const ui::ScreenItem strike = game().waitFor(picture::standardStrike);
   touch(Began, 1, strike.area.x + 20, strike.area.y + 20);
 
   spells.dir_Change = true;

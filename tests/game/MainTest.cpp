@@ -5,6 +5,7 @@
 #include "runtime/Overlay.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 #include "ui/Stage.h"
 
 namespace game {
@@ -32,7 +33,7 @@ TEST(StartUp, GoesThroughBothSplashesToTheStartPageAndItsMusic) {
   EXPECT_LT(game.frame(), 130);
   EXPECT_THAT(overlay, testing::IsEmpty());
   EXPECT_EQ(contextCreated.calls, 1);
-  EXPECT_TRUE(game.find("MainMenu/przyciski/startPage/play"));
+  EXPECT_TRUE(game.find(picture::play));
   EXPECT_THAT(runtime::Mixer::instance().playingPaths(),
               testing::ElementsAre("/music/menu/menu.mp3"));
 }
@@ -72,13 +73,13 @@ TEST_F(MainTest, OnAPhoneLosingFocusPausesAndMutes) {
 TEST_F(MainTest, TheBackKeyOnTheStartPageAsksBeforeExiting) {
   drive::saves::returningPlayer();
   game().back();
-  game().press("MainMenu/przyciski/exit");
+  game().press(picture::exit);
   game().frames(20);
   EXPECT_FALSE(shows("Do you want to exit?"));
 
   game().back();
   game().waitFor("Do you want to exit?");
-  game().press("MainMenu/przyciski/yes");
+  game().press(picture::yes);
   EXPECT_TRUE(game().exited());
 }
 

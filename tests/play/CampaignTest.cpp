@@ -60,7 +60,7 @@ struct Campaign : GameTest {
   void buyExtraBananas() {
     game().waitFor(picture::start);
     while (Poziom::ileExtraBananow > 0 && gold() >= Poziom::extraBananPrice) {
-      game().press("MainMenu/przyciski/add_banana");
+      game().press(picture::addBanana);
       game().press(picture::yes);
       game().frames(20);
     }
@@ -72,7 +72,7 @@ struct Campaign : GameTest {
     if (strike.Level() < MlotekAtackBase::maxLevel && gold() >= strike.NextLevelCena()) {
       const unsigned level = strike.Level();
       game().press(picture::store);
-      game().press("MainMenu/upgrades/storeStrikes");
+      game().press(picture::strikesTab);
       game().frames(40);
       const auto items = game().items();
       const auto price = std::ranges::find(items, std::to_string(strike.NextLevelCena()),
@@ -108,7 +108,7 @@ struct Campaign : GameTest {
 TEST_F(Campaign, LeadsFromAnEmptySaveToTheEndComic) {
   game().press(picture::play);
   game().press(picture::yes);
-  game().waitFor("MainMenu/news/latestNews");
+  game().waitFor(picture::news);
   game().press(picture::exit);
   game().press(picture::play);
   watchComic();
@@ -123,7 +123,7 @@ TEST_F(Campaign, LeadsFromAnEmptySaveToTheEndComic) {
     }
   }
 
-  game().waitFor("MainMenu/comic/storys/2/1");
+  game().waitFor(picture::endComic);
   watchComic();
   EXPECT_TRUE(runtime::openStore("Swiat1MapSharedData").getBool("_endComicShown"));
   EXPECT_EQ(Inventory::instance()->standartAtack->Level(), MlotekAtackBase::maxLevel);

@@ -23,7 +23,7 @@ TEST(FirstVisit, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
     DriveProcess game(saves.path);
     game("boot");
     press(game, {picture::play, picture::yes});
-    game("wait MainMenu/news/latestNews");
+    game("wait " + picture::news);
     press(game, {picture::exit, picture::play});
     game("wait MainMenu/comic/storys/1/6");
     press(game, {picture::exit, picture::level(0), day, picture::start});
@@ -37,7 +37,7 @@ TEST(FirstVisit, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
     game("frames 200");
     const nlohmann::json items = game("ui")["items"];
     const auto stars = std::ranges::count_if(items, [](const nlohmann::json& item) {
-      return item.value("picture", "") == "MainMenu/end menu/star";
+      return item.value("picture", "") == picture::wonStar;
     });
     ASSERT_GT(stars, 0);
     starCount = ": " + std::to_string(stars) + "/9";

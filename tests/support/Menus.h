@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-/// The logical names of the pictures that a player taps on the way through the game.
+/// The logical names of the pictures that a player taps or waits for on the way through the game.
 namespace picture {
 
 inline const std::string play = "MainMenu/przyciski/startPage/play";
@@ -19,6 +19,19 @@ inline const std::string start = "MainMenu/przyciski/start";
 inline const std::string pause = "MainMenu/przyciski/pause";
 inline const std::string store = "MainMenu/przyciski/swiatupgrades/1/store";
 inline const std::string unlockNow = "MainMenu/przyciski/unlock-now";
+inline const std::string resume = "MainMenu/przyciski/play";
+inline const std::string info = "MainMenu/przyciski/info";
+inline const std::string addBanana = "MainMenu/przyciski/add_banana";
+inline const std::string playComics = "MainMenu/przyciski/playComics";
+inline const std::string achievements = "MainMenu/przyciski/bonus/puchar";
+inline const std::string hammersTab = "MainMenu/upgrades/storeHammers";
+inline const std::string strikesTab = "MainMenu/upgrades/storeStrikes";
+inline const std::string standardStrike = "MainMenu/strike_btns/standard/standard";
+inline const std::string news = "MainMenu/news/latestNews";
+inline const std::string startComic = "MainMenu/comic/storys/1/1";
+inline const std::string endComic = "MainMenu/comic/storys/2/1";
+inline const std::string wonStar = "MainMenu/end menu/star";
+inline const std::string goldBar = "MainMenu/coin page/coin-page";
 
 /// Levels count from 0.
 inline std::string level(int nr) {

@@ -8,19 +8,17 @@
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "game/Ustawienia/Gold.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 
 /// A returning player on the map, for the pages that spend and reward progress.
 class ProgressTest : public GameTest {
 protected:
-  static constexpr const char* storeButton = "MainMenu/przyciski/swiatupgrades/1/store";
-  static constexpr const char* exitButton = "MainMenu/przyciski/exit";
-
   void SetUp() override { drive::saves::returningPlayer(); }
 
   void openMap() {
     game();
     game::Menu::Instance()->MenuSwiatowOn();
-    game().waitFor(storeButton);
+    game().waitFor(picture::store);
     settle();
   }
 

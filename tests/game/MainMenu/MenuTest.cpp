@@ -5,12 +5,10 @@
 #include "gpu/Texture.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 
 namespace game {
 namespace {
-
-const std::string playButton = "MainMenu/przyciski/startPage/play";
-const std::string storeButton = "MainMenu/przyciski/swiatupgrades/1/store";
 
 class MenuTest : public GameTest {
 protected:
@@ -27,9 +25,9 @@ TEST_F(MenuTest, ARepeatedRequestIsIgnoredAndThePageOnScreenKeepsItsPictures) {
   CallCounter repeat;
   menu().MenuSwiatowOn(first.callback());
   menu().MenuSwiatowOn(repeat.callback());
-  EXPECT_TRUE(shows(playButton));
-  game().waitFor(storeButton);
-  EXPECT_FALSE(shows(playButton));
+  EXPECT_TRUE(shows(picture::play));
+  game().waitFor(picture::store);
+  EXPECT_FALSE(shows(picture::play));
   EXPECT_EQ(first.calls, 1);
   EXPECT_EQ(repeat.calls, 0);
 }
@@ -37,7 +35,7 @@ TEST_F(MenuTest, ARepeatedRequestIsIgnoredAndThePageOnScreenKeepsItsPictures) {
 TEST_F(MenuTest, AnotherRequestDropsTheUnfinishedPageWithAllThatItHeld) {
   // A first visit, since some of the map's pictures are kept for the run.
   menu().MenuSwiatowOn();
-  game().waitFor(storeButton);
+  game().waitFor(picture::store);
   game().back();
   game().frames(50);
 
@@ -47,9 +45,9 @@ TEST_F(MenuTest, AnotherRequestDropsTheUnfinishedPageWithAllThatItHeld) {
   CallCounter shown;
   menu().MenuSwiatowOn(dropped.callback());
   menu().MainMenuOn(shown.callback());
-  EXPECT_TRUE(shows(playButton));
+  EXPECT_TRUE(shows(picture::play));
   game().frames(50);
-  EXPECT_TRUE(shows(playButton));
+  EXPECT_TRUE(shows(picture::play));
   EXPECT_EQ(dropped.calls, 0);
   EXPECT_EQ(shown.calls, 1);
   EXPECT_EQ(gpu::Texture::liveCount(), textures);
@@ -57,8 +55,8 @@ TEST_F(MenuTest, AnotherRequestDropsTheUnfinishedPageWithAllThatItHeld) {
 }
 
 TEST_F(MenuTest, AStoreOpenedDuringAPageSwitchGoesWithTheMap) {
-  game().press(playButton);
-  game().waitFor(storeButton);
+  game().press(picture::play);
+  game().waitFor(picture::store);
   menu().MainMenuOn();
   menu().GamePoductsPageOn();
   game().frames(100);

@@ -7,6 +7,7 @@
 #include "game/Ustawienia/Gold.h"
 #include "game/World.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 #include "support/Waves.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(PoziomTest, ClearingTheLastWaveWithNoBananaLeftIsALoss) {
 
 TEST_F(PoziomTest, ALossWaitsForAStrikeThatIsBeingCharged) {
   const auto thief = thiefOfTheOnlyBanana();
-  const ui::Rect button = game().waitFor("MainMenu/strike_btns/standard/standard").area;
+  const ui::Rect button = game().waitFor(picture::standardStrike).area;
   const ui::Point finger{button.x + button.width / 2, button.y + button.height / 2};
   game().touch(runtime::TouchPhase::Began, 0, finger);
   game().frames(1);

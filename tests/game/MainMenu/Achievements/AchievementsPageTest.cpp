@@ -1,17 +1,17 @@
 #include "game/MainMenu/GoldPage.h"
+#include "support/Menus.h"
 #include "support/ProgressTest.h"
 
 namespace game {
 namespace {
 
-constexpr const char* trophyButton = "MainMenu/przyciski/bonus/puchar";
 constexpr const char* header = "MainMenu/achievements page/text-tlo";
 constexpr const char* rewardButton = "MainMenu/achievements page/reward-btn";
 
 class AchievementsList : public ProgressTest {
 protected:
   void open() {
-    game().press(trophyButton);
+    game().press(picture::achievements);
     game().waitFor(header);
     settle();
   }
@@ -45,13 +45,13 @@ TEST_F(AchievementsList, ShowsProgressAndPaysARewardOnce) {
 
 TEST_F(AchievementsList, StaysShutWhenTheMapIsLeftWithAFingerOnItsButton) {
   openMap();
-  const ui::Point button = game().waitFor(trophyButton).area.centre();
+  const ui::Point button = game().waitFor(picture::achievements).area.centre();
   game().touch(runtime::TouchPhase::Began, 0, button);
   game().frames(2);
   game().back();
   game().touch(runtime::TouchPhase::Ended, 0, button);
   settle();
-  EXPECT_FALSE(shows(trophyButton));
+  EXPECT_FALSE(shows(picture::achievements));
   EXPECT_FALSE(shows(header));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/MainMenu/Bonus/Bonus1TileMap.h"
 #include "runtime/Files.h"
+#include "support/Menus.h"
 #include "support/ProgressTest.h"
 #include "support/TempFolder.h"
 
@@ -93,7 +94,7 @@ TEST_F(Bonus, ItsExitButtonOutlivesAPageSwitch) {
   settle();
   openMap();
   open();
-  const ui::Point button = game().waitFor(exitButton).area.centre();
+  const ui::Point button = game().waitFor(picture::exit).area.centre();
   EXPECT_NE(screen().at(static_cast<int>(button.x), static_cast<int>(button.y)),
             runtime::Pixel::opaque(0x000000));
   game().tap(button);

@@ -3,6 +3,7 @@
 #include "game/MainMenu/Map/LevelMenu.h"
 #include "game/QuorvexAndroid.h"
 #include "support/Failures.h"
+#include "support/Menus.h"
 #include "support/WidgetTest.h"
 
 namespace game {
@@ -40,11 +41,11 @@ TEST_F(MapButtonsTest, TheStoreBadgeGoesOnceTheNewHammerIsSeenAndMayOutliveItsBu
   game().waitFor("MainMenu/adds/countInfo");
   EXPECT_TRUE(shows("1"));
 
-  game().press("MainMenu/przyciski/swiatupgrades/1/store");
-  game().press("MainMenu/upgrades/storeHammers");
+  game().press(picture::store);
+  game().press(picture::hammersTab);
   game().back();
   game().frames(10);
-  EXPECT_FALSE(shows("MainMenu/adds/countInfo") || shows("MainMenu/upgrades/storeHammers"));
+  EXPECT_FALSE(shows("MainMenu/adds/countInfo") || shows(picture::hammersTab));
 
   store->dispose();
   StoreBtn::updateCountInfo();

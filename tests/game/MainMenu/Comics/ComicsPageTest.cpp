@@ -7,7 +7,6 @@ using testing::Contains;
 using testing::Not;
 
 const std::string menuMusic = "/music/menu/menu.mp3";
-const std::string goldBar = "MainMenu/coin page/coin-page";
 
 std::string panel(int number) {
   return "MainMenu/comic/storys/1/" + std::to_string(number);
@@ -19,7 +18,7 @@ protected:
   void SetUp() override {
     ProgressTest::SetUp();
     openMap();
-    game().press("MainMenu/przyciski/playComics");
+    game().press(picture::playComics);
     game().waitFor(panel(1));
   }
 };
@@ -35,13 +34,13 @@ TEST_F(ComicsPageTest, PanelsKeepTheirTimesWithTheMusicAndTheGoldBarAway) {
     EXPECT_NEAR((game().frame() - start) / 50.0, time, 0.2) << name;
   }
   EXPECT_THAT(sounds(), Not(Contains(menuMusic)));
-  EXPECT_FALSE(shows(goldBar));
+  EXPECT_FALSE(shows(picture::goldBar));
 
   game().press(picture::exit);
   settle();
   EXPECT_FALSE(shows(panel(1)));
   EXPECT_THAT(sounds(), Contains(menuMusic).Times(1));
-  EXPECT_TRUE(shows(goldBar));
+  EXPECT_TRUE(shows(picture::goldBar));
 }
 
 TEST_F(ComicsPageTest, SkipShowsTheRestAtOnceAndInSilence) {

@@ -9,11 +9,10 @@
 #include "game/QuorvexAndroid.h"
 #include "game/Utils/MyTimer.h"
 #include "support/GameTest.h"
+#include "support/Menus.h"
 
 namespace game {
 namespace {
-
-const std::string resumeButton = "MainMenu/przyciski/play";
 
 class levelPageTest : public GameTest {
 protected:
@@ -43,13 +42,13 @@ TEST_F(levelPageTest, PausesOnlyWhileTheLevelIsBeingPlayed) {
   } while (game().phase() == drive::Phase::Loading);
   page().Pause();
   game().startLevel();
-  EXPECT_FALSE(Main::Paused() || shows(resumeButton));
+  EXPECT_FALSE(Main::Paused() || shows(picture::resume));
 
-  game().press("MainMenu/przyciski/pause");
+  game().press(picture::pause);
   EXPECT_TRUE(Main::Paused());
-  game().press(resumeButton);
+  game().press(picture::resume);
   game().frames(10);
-  EXPECT_FALSE(Main::Paused() || shows(resumeButton));
+  EXPECT_FALSE(Main::Paused() || shows(picture::resume));
 
   levelPage::showEndLevelMenu(game().game().getPoziom(0, 0).dzien(), 1000);
   game().back();

@@ -9,8 +9,6 @@ using game::TimeOfDay;
 
 const std::string ratingMessage = "It would be awesome if you rate quorvex!";
 const std::string ratingQuestion = "Would you like to rate it now?";
-const std::string startComic = "MainMenu/comic/storys/1/1";
-const std::string endComic = "MainMenu/comic/storys/2/1";
 
 class MapTest : public ProgressTest {
 protected:
@@ -120,7 +118,7 @@ TEST_F(MapTest, LeavingAtOnceTakesTheComicAndTheRatingPromptAlong) {
     game().waitFor(picture::store);
     game().frames(10);
     game().back();
-    EXPECT_FALSE(comes(comicShown ? ratingMessage : startComic));
+    EXPECT_FALSE(comes(comicShown ? ratingMessage : picture::startComic));
     EXPECT_TRUE(shows(picture::play));
     EXPECT_EQ(runtime::openStore("Swiat1MapSharedData").getBool("_startComicShown"), comicShown);
   }
@@ -158,7 +156,7 @@ TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
   game();
   reachStars(141);
   openMap();
-  game().waitFor(endComic);
+  game().waitFor(picture::endComic);
   EXPECT_FALSE(shows(ratingMessage));
   back();
   EXPECT_TRUE(shows(ratingMessage));
@@ -166,7 +164,7 @@ TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
   back();
 
   openMap();
-  EXPECT_FALSE(comes(endComic));
+  EXPECT_FALSE(comes(picture::endComic));
 }
 
 } // namespace

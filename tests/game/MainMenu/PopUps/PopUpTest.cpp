@@ -3,12 +3,12 @@
 #include "game/MainMenu/PopUps/LoadingPage.h"
 #include "game/MainMenu/PopUps/YesNoPopUp.h"
 #include "support/Frames.h"
+#include "support/Menus.h"
 #include "support/WidgetTest.h"
 
 namespace game {
 namespace {
 
-const std::string yes = "MainMenu/przyciski/yes";
 constexpr int entranceFrames = 30;
 constexpr int exitFrames = 6;
 
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PopUpTest, AClosingWindowTakesNoAnswerUntilItIsShownAgain) {
   const auto window = ask("Buy?");
-  const ui::Point onYes = game().waitFor(yes).area.centre();
+  const ui::Point onYes = game().waitFor(picture::yes).area.centre();
   game().tap(onYes);
   game().tap(onYes);
   EXPECT_EQ(answers.calls, 1);
@@ -59,7 +59,7 @@ TEST_F(PopUpTest, AClosingWindowTakesNoAnswerUntilItIsShownAgain) {
   EXPECT_EQ(answers.calls, 1);
 
   window->addToStage();
-  game().press(yes);
+  game().press(picture::yes);
   EXPECT_EQ(answers.calls, 2);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PopUpTest, TheBackKeyGoesToTheNewestWindowAloneAndNotUnderTheLoadingOverl
   newer->BackBtnEnabled = true;
   Menu::Instance()->loadingInfo->show();
   back();
-  game().tap(game().waitFor(yes).area.centre());
+  game().tap(game().waitFor(picture::yes).area.centre());
   EXPECT_TRUE(newer->onStage() && older->onStage());
 
   Menu::Instance()->loadingInfo->hide();

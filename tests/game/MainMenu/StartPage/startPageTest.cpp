@@ -5,7 +5,6 @@
 namespace {
 
 const std::string newsPrompt = "There are hot news from banana land world!";
-const std::string news = "MainMenu/news/latestNews";
 const std::string exitPrompt = "Do you want to exit?";
 const std::string credits = "MainMenu/credits page/credits";
 
@@ -24,17 +23,17 @@ TEST_F(NewsTest, TheFirstTouchOffersThemOnEveryStartPageUntilTheyAreSeen) {
   game().frames(20);
   game().press(picture::play);
   game().press(picture::yes);
-  game().waitFor(news);
+  game().waitFor(picture::news);
   EXPECT_TRUE(store.getBool("shown"));
 
   game().frames(20);
   game().back();
   game().waitFor(exitPrompt);
-  EXPECT_TRUE(shows(news));
+  EXPECT_TRUE(shows(picture::news));
 }
 
 TEST_F(CreditsTest, OpenOnceAndKeepTheBackKeyUntilTheyClose) {
-  game().press("MainMenu/przyciski/info");
+  game().press(picture::info);
   game::CreditsPage::Show();
   game().waitFor(credits);
   game::CreditsPage::Show();
@@ -51,7 +50,7 @@ TEST_F(CreditsTest, OpenOnceAndKeepTheBackKeyUntilTheyClose) {
 }
 
 TEST_F(CreditsTest, ScrollToTheirEndAndWaitUnderAFinger) {
-  game().press("MainMenu/przyciski/info");
+  game().press(picture::info);
   const double top = game().waitFor(credits).area.y;
   game().frames(100);
   game().touch(runtime::TouchPhase::Began, 0, {100, 100});

@@ -5,6 +5,7 @@
 #include "game/MlotekPackage/Inventory.h"
 #include "game/MlotekPackage/Mlotek.h"
 #include "game/Music/GameMusic.h"
+#include "support/Menus.h"
 #include "support/ProgressTest.h"
 
 namespace game {
@@ -17,21 +18,19 @@ constexpr const char* strikeCard = "MainMenu/upgrades/tlo";
 constexpr const char* infoButton = "MainMenu/upgrades/info";
 constexpr const char* buyButton = "MainMenu/upgrades/buyBtn";
 constexpr const char* equipButton = "MainMenu/upgrades/hammers/equip";
-constexpr const char* hammersTab = "MainMenu/upgrades/storeHammers";
-constexpr const char* strikesTab = "MainMenu/upgrades/storeStrikes";
 
 class Store : public ProgressTest {
 protected:
   void open() {
     openMap();
-    game().press(storeButton);
+    game().press(picture::store);
     game().waitFor(strikeCard);
     settle();
   }
 
   void openHammers() {
     open();
-    game().press(hammersTab);
+    game().press(picture::hammersTab);
   }
 
   /// The one that lies on the vertical line at `x`, if any.
@@ -163,8 +162,8 @@ TEST_F(Store, TheCarouselTurnsByTheLengthAndSpeedOfASwipe) {
     swipe(step.distance, step.frames);
     EXPECT_EQ(focusedHammer(), step.hammer) << step.distance << " in " << step.frames;
   }
-  game().press(strikesTab);
-  game().press(hammersTab);
+  game().press(picture::strikesTab);
+  game().press(picture::hammersTab);
   EXPECT_EQ(focusedHammer(), 6U);
 }
 
@@ -186,13 +185,13 @@ TEST_F(Store, AnnouncesTheToyHammerUntilItsTabIsOpenedAndLowersTheVolume) {
   open();
   EXPECT_EQ(GameProductsPage::NewHammersCount(), 1U);
   EXPECT_EQ(GameMusic::GlobalVolume(), 0.5);
-  game().press(hammersTab);
+  game().press(picture::hammersTab);
   EXPECT_FALSE(shows(strikeCard));
   EXPECT_EQ(GameProductsPage::NewHammersCount(), 0U);
   EXPECT_TRUE(runtime::openStore("gameProductsNewItemsCounter").getBool("hammer7Shown"));
   game().back();
   settle();
-  EXPECT_FALSE(shows(hammersTab));
+  EXPECT_FALSE(shows(picture::hammersTab));
   EXPECT_EQ(GameMusic::GlobalVolume(), 1);
 }
 
@@ -241,7 +240,7 @@ TEST_F(Store, CanBeReopenedWhileItIsClosingAndLeavesNothingBehind) {
   game().back();
   settle();
   EXPECT_FALSE(shows(strikeCard));
-  EXPECT_TRUE(shows(storeButton));
+  EXPECT_TRUE(shows(picture::store));
 }
 
 } // namespace
