@@ -57,28 +57,31 @@ void StartLevelMenu::layOut() {
   const double bandTop = Menu::StageHeightM2() + 50;
   const double bandMiddle = bandTop + bandHeight / 2;
 
-  const auto band = addNew<ui::Image>(Grafika::TempTexture());
-  band->setSize(width, bandHeight);
-  band->setY(bandTop);
   const auto dim = addNew<ui::Image>(Grafika::TempTexture());
   dim->setSize(width, Menu::StageHeight());
   dim->setAlpha(0.5);
 
+  _controls = addNew<ui::Container>();
+  const auto band = _controls->addNew<ui::Image>(Grafika::TempTexture());
+  band->setSize(width, bandHeight);
+  band->setY(bandTop);
+
   DisplayObjectUtils::FitObjectByHeight(*_startButton, 0.12, false);
   _startButton->centreOn(width / 2, Menu::StageHeightM2() - _startButton->height() / 2);
-  addChild(_startButton);
+  _controls->addChild(_startButton);
 
-  _defendText = addNew<SmTextField>(width / 2, bandHeight, 32);
+  _defendText = _controls->addNew<SmTextField>(width / 2, bandHeight, 32);
   _defendText->setUseAsHtml(true);
   _defendText->setColor(SmTextField::White);
   _defendText->setHAlign(ui::HAlign::Right);
   _defendText->setPosition(50, bandTop);
 
-  const auto icon = addNew<ui::Image>(ui::Texture::fromBitmap(Grafika::BananaBitmapData()));
+  const auto icon =
+      _controls->addNew<ui::Image>(ui::Texture::fromBitmap(Grafika::BananaBitmapData()));
   icon->setSize(iconSize, iconSize);
   icon->setPosition(_defendText->bounds().right() + gap, bandMiddle - iconSize / 2);
 
-  _extraBananas = addNew<ui::Container>();
+  _extraBananas = _controls->addNew<ui::Container>();
   _addButton->setPosition(icon->bounds().right() + gap, bandMiddle - _addButton->height() / 2);
   _extraBananas->addChild(_addButton);
   _extrasLeftText = _extraBananas->addNew<SmTextField>(width / 4, iconSize, 30);
@@ -87,7 +90,8 @@ void StartLevelMenu::layOut() {
   _extrasLeftText->setPosition(_addButton->bounds().right(), bandMiddle - iconSize / 2);
   updateTexts();
 
-  const auto hint = addNew<SmTextField>(width, bandHeight, DeviceConfig::isPhone() ? 30 : 26);
+  const auto hint =
+      _controls->addNew<SmTextField>(width, bandHeight, DeviceConfig::isPhone() ? 30 : 26);
   hint->setColor(SmTextField::White);
   hint->setVAlign(ui::VAlign::Top);
   hint->setText("zoom camera with two fingers to see those monkeys better!");
@@ -111,6 +115,8 @@ void StartLevelMenu::offerBanana() {
                   " coins ?");
   _offer->setOnYes({this, &StartLevelMenu::buyBanana});
   _offer->setOnNo({this, &StartLevelMenu::closeOffer});
+  _controls->visible = false;
+  _offer->removedFromStage.add({this, [this] { _controls->visible = true; }});
   Menu::Instance()->GoldPageOn();
   _offer->addToStage();
 }

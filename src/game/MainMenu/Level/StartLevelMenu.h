@@ -30,6 +30,8 @@ private:
   void start();
 
   levelPage& _page;
+  /// All but the dim layer. It makes way for the offer, which stands in the same place.
+  base::Ref<ui::Container> _controls;
   base::Ref<SmButton> _startButton;
   base::Ref<SmButton> _addButton;
   base::Ref<SmTextField> _defendText;

@@ -11,8 +11,6 @@ using drive::Phase;
 using testing::Contains;
 using testing::HasSubstr;
 
-const std::string addBanana = "MainMenu/przyciski/add_banana";
-const std::string star = "MainMenu/end menu/star";
 const std::string highScoreBadge = "MainMenu/end menu/high-score";
 const std::string allBananasBadge = "MainMenu/end menu/allBananas";
 
@@ -41,7 +39,7 @@ TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
 
 TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
   const auto buy = [&] {
-    game().press(addBanana);
+    game().press(picture::addBanana);
     game().waitFor("Add 1 extra banana for 100 coins ?");
     game().press(picture::yes);
     settle();
@@ -53,7 +51,7 @@ TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
     buy();
   }
   EXPECT_TRUE(shows("Defend : 5"));
-  EXPECT_FALSE(shows(addBanana));
+  EXPECT_FALSE(shows(picture::addBanana));
   game().startLevel();
   EXPECT_TRUE(shows("5/5"));
 
@@ -67,8 +65,23 @@ TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
   EXPECT_EQ(gold(), 50U);
 }
 
+TEST_F(StartLevelMenuTest, MakesWayForTheOfferAndReturnsAfterTheBackKey) {
+  game().level(16, TimeOfDay::NOC);
+  game().press(picture::addBanana);
+  settle();
+  EXPECT_FALSE(shows(picture::start));
+  game().back();
+  settle();
+  EXPECT_TRUE(shows(picture::goldBar));
+
+  game().press(picture::start);
+  settle();
+  EXPECT_EQ(game().phase(), Phase::Playing);
+  EXPECT_FALSE(shows(picture::goldBar));
+}
+
 TEST_F(PauseMenuTest, EveryWayOutLeavesTheGameRunning) {
-  const std::pair<std::string, Phase> ways[] = {{"MainMenu/przyciski/play", Phase::Playing},
+  const std::pair<std::string, Phase> ways[] = {{picture::resume, Phase::Playing},
                                                 {picture::repeat, Phase::Ready},
                                                 {picture::exit, Phase::None}};
   for (const auto& [button, phase] : ways) {
@@ -125,7 +138,7 @@ TEST_F(EndLevelMenuTest, PresentsAWinInOrderAndPaysNothingItself) {
   for (const std::string& content : {highScoreBadge, allBananasBadge, {"12000"}, {"57"}}) {
     EXPECT_TRUE(shows(content)) << content;
   }
-  EXPECT_EQ(all(star).size(), 3U);
+  EXPECT_EQ(all(picture::wonStar).size(), 3U);
   EXPECT_FALSE(shows("Old Hight Score : 0"));
   EXPECT_EQ(gold(), 57U);
 }
@@ -135,7 +148,7 @@ TEST_F(EndLevelMenuTest, OnlyABetterScoreIsCelebratedAndTheBananasOnlyOnce) {
   winFirstLevel(0);
   game().frames(200);
   EXPECT_TRUE(shows("8000 : High Score"));
-  EXPECT_EQ(all(star).size(), 2U);
+  EXPECT_EQ(all(picture::wonStar).size(), 2U);
   EXPECT_FALSE(shows(highScoreBadge));
   EXPECT_FALSE(shows(allBananasBadge));
 
