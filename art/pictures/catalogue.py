@@ -72,8 +72,8 @@ ENTRIES = {
     "adds/light": Entry((128, 128)),
     # Buttons
     **_each("przyciski", ("sound", "soundOff", "info", "pause"), Entry((64, 64))),
-    **_each("przyciski", ("yes", "back", "next", "repeat"), Entry((76, 76))),
-    "przyciski/exit": Entry((76, 76), screen_share=0.1),
+    **_each("przyciski", ("yes", "back", "repeat"), Entry((76, 76))),
+    **_each("przyciski", ("exit", "next"), Entry((76, 76), screen_share=0.1)),
     **_each("przyciski/social", ("facebook", "torvane"), Entry((64, 64))),
     "przyciski/social/tlo": Entry((69, 143)),
     "przyciski/startPage/play": Entry((144, 144)),

@@ -41,6 +41,7 @@ def _logo():
 
 
 def _start_page():
+    """A 4:3 screen shows x 240 to 1680 only, and the play button covers the very middle."""
     picture = scenery.clearing(1920, 1080, horizon=0.6, seed=7, sun=(0.5, 0.52))
     picture += (
         at(40, 830, scenery.palm(lean=24, line=0.7, fruit=True), 3.6)
@@ -48,7 +49,7 @@ def _start_page():
         + at(1960, 1000, scenery.palm(lean=14, line=0.5), 7.6, flip=True)
     )
     picture += (
-        figure("thief/parachute", 1210, 410, 18, True, 9)
+        figure("thief/parachute", 745, 545, 17, turn=-9)
         + speed_lines(900, 190, 110, 26, -12)
         + figure("thief/rocket", 1000, 165, 16, turn=-12)
     )
@@ -58,13 +59,13 @@ def _start_page():
         + figure("thief/bike", 720, 722, 20)
     )
     picture += (
-        hoard(1060, 940, 310)
+        hoard(1070, 945, 310)
         + standing("thief/helmet", 500, 1030, 33)
         + standing("thief/sneak", 770, 1020, 32)
     )
     return (
         picture
-        + standing("ready", 1380, 1010, 48, True)
+        + standing("ready", 1478, 985, 44)
         + scenery.undergrowth(1920, 1080, 270, bloom=False)
     )
 
