@@ -55,9 +55,9 @@ TEST_P(ScreenSizesTest, EveryMenuFitsTheScreen) {
                 "you must colect at least 3 stars from previous level to unlock this one."});
   game().back();
   game().press(picture::level(0));
-  expectInView({picture::card(TimeOfDay::DZIEN), picture::card(TimeOfDay::NOC)});
+  expectInView({picture::card(TimeOfDay::MORNING), picture::card(TimeOfDay::NIGHT)});
 
-  game().level(16, TimeOfDay::NOC);
+  game().level(16, TimeOfDay::NIGHT);
   expectInView({picture::start, "Defend : 2", picture::addBanana, ":3"});
 
   play();

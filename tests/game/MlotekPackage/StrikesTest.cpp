@@ -5,6 +5,7 @@
 #include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "scene/Material.h"
+#include "support/Menus.h"
 
 namespace game {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(Strikes, NewOnesAreIntroducedInTurnAndTheBackKeyClosesAHint) {
   strike(FORWARD_BOOM).Unlock();
   strike(WHIRL_BOOM).Unlock();
   game().level(0, TimeOfDay::MORNING);
-  game().press("MainMenu/przyciski/start");
+  game().press(picture::start);
   for (int hint = 0; hint < 2; ++hint) {
     game().frames(60);
     EXPECT_TRUE(Main::Paused()) << "hint " << hint;

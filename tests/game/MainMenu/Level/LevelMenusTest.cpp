@@ -66,7 +66,7 @@ TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
 }
 
 TEST_F(StartLevelMenuTest, MakesWayForTheOfferAndReturnsAfterTheBackKey) {
-  game().level(16, TimeOfDay::NOC);
+  game().level(16, TimeOfDay::NIGHT);
   game().press(picture::addBanana);
   settle();
   EXPECT_FALSE(shows(picture::start));
