@@ -222,7 +222,7 @@ TEST_F(Store, OpensPromptlyUnderAnAchievementsBanner) {
   openMap();
   hub().RegisterEvent(AchievementsControllerBase::DoubleSmashEvent, 1);
   settle();
-  game().press(storeButton);
+  game().press(picture::store);
   EXPECT_TRUE(game().runUntil([&] { return shows(strikeCard); }, 15));
   EXPECT_TRUE(shows("Double Smasher"));
 }
