@@ -53,9 +53,9 @@ void Database::run(const char* sql, std::initializer_list<std::string_view> para
   int code = SQLITE_OK;
   while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
     if (onRow) {
-      std::vector<std::string_view> row;
-      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        row.push_back(columnText(statement, column));
+      std::vector<std::string_view> row(static_cast<std::size_t>(sqlite3_column_count(statement)));
+      for (std::size_t column = 0; column < row.size(); ++column) {
+        row[column] = columnText(statement, static_cast<int>(column));
       }
       onRow(row);
     }

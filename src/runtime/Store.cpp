@@ -57,9 +57,9 @@ bool Store::getBool(std::string_view key, bool fallback) const {
   return value ? *value : fallback;
 }
 
-std::string Store::getText(std::string_view key, std::string fallback) const {
+std::string Store::getText(std::string_view key, const std::string& fallback) const {
   const auto* value = find<std::string>(_record, key);
-  return value ? *value : std::move(fallback);
+  return value ? *value : fallback;
 }
 
 double Store::getNumber(std::string_view key, double fallback, double min, double max) const {

@@ -25,7 +25,7 @@ public:
   bool has(std::string_view key) const { return _record.contains(key); }
 
   bool getBool(std::string_view key, bool fallback = false) const;
-  std::string getText(std::string_view key, std::string fallback = {}) const;
+  std::string getText(std::string_view key, const std::string& fallback = {}) const;
   double getNumber(std::string_view key, double fallback = 0,
                    double min = std::numeric_limits<double>::lowest(),
                    double max = std::numeric_limits<double>::max()) const;

@@ -17,7 +17,7 @@ glm::vec<N, float> vectorAt(const std::vector<tinyobj::real_t>& numbers, int ind
   }
   glm::vec<N, float> vector;
   for (int i = 0; i < N; ++i) {
-    vector[i] = static_cast<float>(numbers[static_cast<std::size_t>(index * N + i)]);
+    vector[i] = static_cast<float>(numbers[static_cast<std::size_t>(index) * N + i]);
   }
   return vector;
 }

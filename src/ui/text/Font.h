@@ -37,6 +37,7 @@ struct GlyphRequest {
   bool bold = false;
   bool italic = false;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the comparison's 0 for a pointer.
   auto operator<=>(const GlyphRequest&) const = default;
 };
 
