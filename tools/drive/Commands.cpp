@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Reports.h"
+#include "drive/Storm.h"
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +105,12 @@ json autoplay(Driver& driver, Arguments& arguments) {
   return stateReport(driver);
 }
 
+json storm(Driver& driver, Arguments& arguments) {
+  const StormTally tally = Storm(driver).rage(arguments.count());
+  return {{"frame", driver.frame()}, {"inputs", tally.inputs},     {"won", tally.won},
+          {"lost", tally.lost},      {"waysBack", tally.waysBack}, {"seen", tally.seen}};
+}
+
 const std::map<std::string, Action> actions{
     {"frames", [](Driver& driver, Arguments& arguments) { driver.frames(arguments.count()); }},
     {"touch", touch},
@@ -122,6 +129,7 @@ const std::map<std::string, Action> actions{
 
 const std::map<std::string, Question> questions{
     {"autoplay", autoplay},
+    {"storm", storm},
     {"ui", [](Driver& driver, Arguments&) { return uiReport(driver); }},
     {"state", [](Driver& driver, Arguments&) { return stateReport(driver); }},
     {"stats", [](Driver&, Arguments&) { return statsReport(); }},

@@ -100,11 +100,7 @@ void Driver::press(const std::string& content) {
 }
 
 bool Driver::isCovered(const std::string& content) const {
-  const auto all = items();
-  const ui::Rect inner = screen().grown(-1);
-  return std::find_if(all.rbegin(), all.rend(), [&](const ui::ScreenItem& item) {
-           return item.content == content || item.area.contains(inner);
-         })->content != content;
+  return std::ranges::count(itemsInFront(), content, &ui::ScreenItem::content) == 0;
 }
 
 void Driver::drag(ui::Point from, ui::Point to, int steps) {
@@ -188,6 +184,18 @@ ui::Rect Driver::screen() const {
 
 std::vector<ui::ScreenItem> Driver::items() const {
   return _game->started() ? ui::screenItems(*game::Main::uiView) : std::vector<ui::ScreenItem>();
+}
+
+std::vector<ui::ScreenItem> Driver::itemsInFront() const {
+  auto all = items();
+  const ui::Rect inner = screen().grown(-1);
+  const auto cover = std::find_if(all.rbegin(), all.rend(), [&](const ui::ScreenItem& item) {
+    return item.area.contains(inner);
+  });
+  if (cover != all.rend()) {
+    all.erase(all.begin(), std::prev(cover.base()));
+  }
+  return all;
 }
 
 std::optional<ui::ScreenItem> Driver::find(const std::string& content) const {

@@ -101,6 +101,8 @@ public:
   // What the player sees.
   ui::Rect screen() const;
   std::vector<ui::ScreenItem> items() const;
+  /// The topmost item that fills the screen, and all that lies over it.
+  std::vector<ui::ScreenItem> itemsInFront() const;
   /// The topmost picture of that logical name, or text that reads exactly so.
   std::optional<ui::ScreenItem> find(const std::string& content) const;
   ui::ScreenItem waitFor(const std::string& content, int patience = defaultPatience);

@@ -54,4 +54,13 @@ void allLevelsOpen() {
   }
 }
 
+void allStars() {
+  constexpr double score = 99999;
+  for (int nr = 0; nr < levelCount; ++nr) {
+    for (const char* pora : {".0", ".1", ".2"}) {
+      write("0." + std::to_string(nr) + pora, {{"_score", score}});
+    }
+  }
+}
+
 } // namespace drive::saves

@@ -10,5 +10,7 @@ void gold(unsigned amount);
 /// Every strike at its highest level and every hammer, with `hammer` (1 to 7) equipped.
 void everythingBought(unsigned hammer = 5);
 void allLevelsOpen();
+/// A best score worth three stars in every play.
+void allStars();
 
 } // namespace drive::saves
