@@ -1,6 +1,7 @@
 #include "drive/Saves.h"
 #include "runtime/Store.h"
 #include "support/DriveProcess.h"
+#include "support/Environment.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,29 +24,29 @@ const std::string adverts = ChildProcess::built("test-data");
 const Weather weathers[] = {
     {"Empty", Save::Empty, {"--no-draw"}},
     {"EmptySmallArm", Save::Empty, {"--no-draw", "--size", "800x480", "--arm"}},
-    {"EmptyPcAdverts", Save::Empty, {"--no-draw", "--config", "pc_config", "--adverts", adverts}},
-    {"GoldWideArm", Save::MuchGold, {"--no-draw", "--size", "2560x1080", "--arm"}},
+    {"EmptyPc", Save::Empty, {"--no-draw", "--config", "pc_config"}},
+    {"GoldWideAdverts", Save::MuchGold, {"--no-draw", "--size", "1920x820", "--adverts", adverts}},
     {"GoldPcSquare", Save::MuchGold, {"--no-draw", "--size", "1024x768", "--config", "pc_config"}},
     {"EverythingPc", Save::Everything, {"--no-draw", "--config", "pc_config", "--arm"}},
     {"EverythingAdverts", Save::Everything, {"--no-draw", "--arm", "--adverts", adverts}},
     {"EverythingDrawn", Save::Everything, {"--size", "160x96"}},
 };
 
-int fromEnvironment(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::stoi(value) : fallback;
-}
-
 void prepare(const std::filesystem::path& folder, Save save, int seed) {
   runtime::openSaves(folder);
-  if (save != Save::Empty) {
-    drive::saves::gold(60000);
-  }
   if (save == Save::Everything) {
     drive::saves::returningPlayer();
     drive::saves::everythingBought(1 + seed % 7);
     drive::saves::allLevelsOpen();
     drive::saves::allStars();
+  }
+  if (save != Save::Empty) {
+    drive::saves::gold(60000);
+    // Adverts begin with the third launch.
+    runtime::openStore("Settings").set("_swiat", 0);
+    runtime::openStore("Settings").set("_lunchNumber", 5);
+    runtime::openStore("Settings").set("_ads", true);
+    runtime::openStore("Settings").flush();
   }
   runtime::closeSaves();
 }

@@ -3,8 +3,8 @@
 #include "runtime/Database.h"
 #include "runtime/SaveFile.h"
 #include "runtime/Scratch.h"
+#include "support/FullDisk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,22 +37,6 @@ protected:
   }
 
   const std::filesystem::path file = folder / "saves.db";
-};
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    // Room for the captured warnings, but not for a page of the database.
-    const rlimit full{1000, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
-
-private:
-  rlimit _limit{};
 };
 
 TEST_F(Stores, FlushedValuesAreJsonRowsAndComeBack) {

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Reports.h"
 #include "drive/Storm.h"
+#include "drive/WayBack.h"
 
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,7 @@ const std::map<std::string, Action> actions{
     {"shot", [](Driver& driver, Arguments& arguments) { driver.shot(arguments.rest()); }},
     {"boot", [](Driver& driver, Arguments&) { driver.skipSplash(); }},
     {"start", [](Driver& driver, Arguments&) { driver.startLevel(); }},
+    {"map", [](Driver& driver, Arguments&) { findWayBack(driver); }},
     {"tap", [](Driver& driver, Arguments& arguments) { driver.tap(arguments.point()); }},
     {"drag", drag},
     {"press", [](Driver& driver, Arguments& arguments) { driver.press(arguments.rest()); }},

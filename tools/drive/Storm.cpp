@@ -30,6 +30,7 @@ using runtime::TouchPhase;
 constexpr int firstFinger = 3;
 constexpr int longestPlay = 40000;
 constexpr const char* exitQuestion = "Do you want to exit?";
+constexpr const char* strikeBar = "MainMenu/strike_btns/";
 constexpr const char* startPageLogo = "MainMenu/start page/logo";
 
 } // namespace
@@ -52,7 +53,7 @@ StormTally Storm::rage(int frames) {
     checkStrikesWork(_driver);
     findWayBack(_driver);
     ++_tally.waysBack;
-    if (_driver.frame() - start < frames && chance(0.3)) {
+    if (_driver.frame() - start < frames && chance(0.5)) {
       enterAnyLevel();
     }
   }
@@ -64,10 +65,10 @@ StormTally Storm::rage(int frames) {
 void Storm::spell() {
   static constexpr std::array<Temper, 4> tempers{
       {{0.9, 0.6, 120}, {0.3, 0.3, 300}, {0.1, 0.2, 500}, {0.04, 0.1, 600}}};
-  if (_driver.phase() != Phase::None && chance(0.35)) {
+  if (_driver.phase() != Phase::None && chance(0.5)) {
     playOn(chance(0.75), chance(0.3) ? longestPlay : between(50, 1500));
   } else {
-    const Temper& temper = tempers[between(0, tempers.size() - 1)];
+    const Temper& temper = anyOf(tempers);
     pester(temper, between(10, temper.longestSpell));
   }
 }
@@ -88,6 +89,7 @@ void Storm::playOn(bool defend, int frames) {
     return;
   }
   Bot bot(_driver);
+  const double fumbling = chance(0.5) ? 0.002 : 0.1;
   int played = 0;
   for (; played < frames && _driver.phase() == Phase::Playing; ++played) {
     if (game::Main::Paused() && !resumePlay(_driver)) {
@@ -96,8 +98,8 @@ void Storm::playOn(bool defend, int frames) {
     if (defend) {
       bot.think();
     }
-    if (chance(0.002)) {
-      chance(0.5) ? strikeKey() : backKey();
+    if (chance(fumbling)) {
+      fumble();
     }
     step();
   }
@@ -111,11 +113,31 @@ void Storm::playOn(bool defend, int frames) {
   pester({}, _driver.phase() == Phase::Ending ? between(0, 400) : 0);
 }
 
+/// Input that keeps the play going, or at most pauses it.
+void Storm::fumble() {
+  const int kind = between(0, 99);
+  if (kind < 50) {
+    auto strikes = _driver.items();
+    std::erase_if(strikes, [](const auto& item) { return !item.content.starts_with(strikeBar); });
+    if (!strikes.empty()) {
+      tap(anywhereIn(anyOf(strikes).area), 0, between(0, chance(0.8) ? 3 : 90));
+    }
+  } else if (kind < 75) {
+    strikeKey();
+  } else if (kind < 94) {
+    drag(anywhereIn(_driver.screen()));
+  } else if (kind < 97) {
+    backKey();
+  } else {
+    loseFocus();
+  }
+}
+
 /// The map's own buttons reach only the levels that are open and in view.
 void Storm::enterAnyLevel() {
   const game::PoziomyVector& levels = game::Main::Poziomy().front();
   const int nr = between(0, levels.length() - 1);
-  const game::TimeOfDay pora = game::timesOfDay[between(0, game::timesOfDay.size() - 1)];
+  const game::TimeOfDay pora = anyOf(game::timesOfDay);
   _driver.level(nr, levels.Get(nr).offers(pora) ? pora : levels.Get(nr).HighestTimeOfDay());
 }
 
@@ -212,7 +234,8 @@ void Storm::plan(int delay, std::function<void()> input) {
 
 /// A finger that might confirm the exit prompt slides off first.
 void Storm::lift(int finger, ui::Point at) {
-  const bool onYesSide = at.x < _driver.screen().centre().x;
+  constexpr double strayDistance = 50;
+  const bool onYesSide = at.x <= _driver.screen().centre().x + strayDistance;
   if (onYesSide && _driver.phase() == Phase::None &&
       (_driver.find(exitQuestion) ||
        (_lastBackFrame == _driver.frame() && _driver.find(startPageLogo)))) {
@@ -227,7 +250,7 @@ ui::Point Storm::aim() {
   if (items.empty() || chance(0.1)) {
     return anywhereIn(_driver.screen());
   }
-  const ui::ScreenItem& item = items[between(0, static_cast<int>(items.size()) - 1)];
+  const ui::ScreenItem& item = anyOf(items);
   _tally.seen.insert(item.content);
   return anywhereIn(item.area.intersected(_driver.screen()));
 }

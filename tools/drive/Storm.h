@@ -40,6 +40,7 @@ private:
   void spell();
   void pester(const Temper& temper, int frames);
   void playOn(bool defend, int frames);
+  void fumble();
   void enterAnyLevel();
   void calmDown();
   void step();
@@ -60,6 +61,9 @@ private:
   /// From `least` to `most`, both included.
   int between(int least, int most);
   bool chance(double share);
+  template <class Choices> const typename Choices::value_type& anyOf(const Choices& choices) {
+    return choices[between(0, static_cast<int>(choices.size()) - 1)];
+  }
 
   Driver& _driver;
   std::mt19937_64 _random;
