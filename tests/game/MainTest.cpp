@@ -15,7 +15,7 @@ using MainTest = GameTest;
 
 TEST(StartUp, GoesThroughBothSplashesToTheStartPageAndItsMusic) {
   const auto& overlay = runtime::Overlay::instance().pictures();
-  drive::Driver& game = *new drive::Driver({.drawing = drive::Drawing::Never});
+  static drive::Driver game({.drawing = drive::Drawing::Never});
   CallCounter contextCreated;
   Main::onContextCreated(contextCreated.callback());
 

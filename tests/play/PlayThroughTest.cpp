@@ -7,6 +7,8 @@
 #include "support/Menus.h"
 #include "support/TempFolder.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 namespace game {
@@ -61,17 +63,23 @@ TEST_F(PlayThrough, AllPlaysAreWonWithEverythingBoughtAndLeaveNothingBehind) {
   EXPECT_EQ(plays, 47);
 
   // The pools are as large as they get now, so more plays must add nothing.
+  std::vector<std::size_t> heapInUse;
   const auto countsAfterARound = [&] {
     for (const int nr : {16, 6, 12, 0}) {
       playAndLeave(nr, TimeOfDay::NIGHT);
     }
+    game().frames(500); // for the music to fade in
     nlohmann::json counts = drive::statsReport();
+    heapInUse.push_back(mallinfo2().uordblks + mallinfo2().hblkhd);
     counts.erase("rssKiB");
     counts.erase("peakRssKiB");
     return counts;
   };
   const nlohmann::json settled = countsAfterARound();
   EXPECT_EQ(countsAfterARound(), settled);
+  constexpr std::size_t slack = 64 * 1024;
+  EXPECT_LE(heapInUse[1], heapInUse[0] + slack);
+  std::cout << "heap in use: " << heapInUse[0] << " bytes, then " << heapInUse[1] << '\n';
   EXPECT_EQ(settled["timers"], 0);
   EXPECT_EQ(settled["tweens"], 0);
 }

@@ -95,7 +95,10 @@ void findWayBack(Driver& driver) {
     // Where "yes" stands alone it is the only way on.
     const bool tapped = move % 5 != 0 && (tapAny(driver, {exitButton}) ||
                                           tapAny(driver, {yesButton, startButton, playButton}));
-    if (!tapped) {
+    if (!tapped && move % 3 == 0) {
+      // The plea for a rating comes again and again unless it is tapped away.
+      driver.tap({1, 0.3 * driver.screen().height});
+    } else if (!tapped) {
       driver.back();
     }
     driver.frames(framesPerMove);
