@@ -23,6 +23,11 @@ def flatten(steps):
     return [step for nested in steps for step in flatten(nested)]
 
 
+def ending_at(route, point):
+    """A shared way out with another last point."""
+    return [*flatten(route)[:-1], point]
+
+
 def point_of(step):
     return step.point if isinstance(step, Corner) else step
 

@@ -45,7 +45,7 @@ WAVES = [
          plain(10000, at(281, 436), 18, snake(-0.12), to=rim.turn(165)),
          plain(4500, at(262, 430), 15, to=rim.turn(205))),
     wave(NIGHT, 1,
-         plain(2000, at(183, 421), 13, to=rim.turn(170)),
+         plain(2000, (-418, -50), 13, to=rim.turn(170)),
          plain(100, at(55, 532), 20, snake(0.1), to=rim.turn(195)),
          plain(12000, at(-14, 448), 6, to=rim.turn(180)),
          plain(4000, at(288, 459), 14, to=rim.turn(-95))),

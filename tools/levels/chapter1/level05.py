@@ -13,7 +13,7 @@ WAVES = [
         plain(100, (-424, -114), 11, centre_at=5, to=CORNER_EXIT),
         plain(100, (-440, -151), 12, centre_at=6, to=CORNER_EXIT),
         plain(100, (-455, -190), 12, centre_at=6, to=CORNER_EXIT),
-        plain(100, (-471, -226), 13, centre_at=6, to=CORNER_EXIT),
+        plain(100, (-471, -226), 13, centre_at=6, to=(415, 257)),
         plain(100, (-487, -262), 14, centre_at=6, to=CORNER_EXIT))),
     wave(DAY, 1, behind_leader(
         [at(110, 345), at(135, 356), at(160, 345), (-315, 40), (-200, 2)],
@@ -59,7 +59,7 @@ WAVES = [
          plain(100, (263, 458), 12, NEARLY_STRAIGHT, to=CORNER_EXIT),
          plain(100, (264, 495), 12, bend(-0.04), to=CORNER_EXIT),
          plain(100, at(272, 432), 20, snake(0.22), centre_at=11, to=[snake(0.1), LOW_EXIT]),
-         bike(9000, at(283, 446), 8, to=LOW_EXIT),
+         bike(9000, at(283, 446), 8, centre_at=5, to=LOW_EXIT),
          helmet(6000, at(6, 440), 12, to=rim.turn(95))),
     wave(AFTERNOON, 3,
          behind_leader([(-300, -44), (-120, -34)],
@@ -76,8 +76,8 @@ WAVES = [
          helmet(7400, at(251, 462), 9, to=LOW_EXIT)),
 
     wave(NIGHT, 0,
-         plain(100, at(4, 445), 16, around(-95, 160, 142), to=rim.turn(90)),
-         plain(100, at(10, 463), 19, around(-130, 165, 173), to=rim.turn(170)),
+         plain(100, at(4, 445), 16, around(-95, 160, 140), to=rim.turn(90)),
+         plain(100, at(10, 463), 19, around(-130, 165, 175), to=rim.turn(170)),
          plain(100, at(177, 449), 18, around(100, 158, 145), to=CORNER_EXIT),
          plain(100, at(171, 458), 21, around(135, 163, 171), to=CORNER_EXIT)),
     wave(NIGHT, 2,

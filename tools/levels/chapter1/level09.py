@@ -10,22 +10,22 @@ FROM_MINUS = [corner((-428, -212)), MINUS_ROAD]
 FROM_PLUS = [corner((434, -232)), PLUS_ROAD]
 TO_MINUS = [MINUS_ROAD[::-1], near(*MINUS_GATE, 12)]
 TO_PLUS = [PLUS_ROAD[::-1], near(*PLUS_GATE, 12)]
-SMALL_LOOP = around(-270, 93, 53, start=60)
+SMALL_LOOP = around(-270, 95, 50, start=60)
 COLUMN_TRACK = [(370, -130), (270, 10), (150, 100)]
 
 
 def circle_for(degrees):
     """The night column's shared circle; it widens the longer a monkey stays on it."""
-    return around(degrees, 100, 100 + degrees // 26, start=70)
+    return around(degrees, 95, 95 + round(degrees / 20), start=70)
 
 
 WAVES = [
     wave(DAY, 0,
          plain(100, (433, -215), 17, corner((425, -200)), snake(0.16), to=TO_MINUS),
          helmet(100, (450, -266), 20, FROM_PLUS, around(-130, 120, 90), to=TO_PLUS),
-         plain(100, (468, -317), 23, FROM_PLUS, around(170, 130, 85), to=rim(100)),
+         plain(100, (468, -317), 23, FROM_PLUS, around(170, 130, 85), to=(-73, 413)),
          bike(3700, (-452, -262), 13, FROM_MINUS, to=TO_PLUS),
-         chute(100, (-420, -340), 5, to=TO_PLUS)),
+         chute(100, (-418, -340), 5, to=TO_PLUS)),
     wave(DAY, 1,
          plain(100, (-25, -436), 10, to=TO_MINUS),
          plain(100, (52, -438), 11, to=rim(95)),
@@ -62,7 +62,7 @@ WAVES = [
     wave(AFTERNOON, 0,
          helmet(100, at(98, 452), 28, snake(0.2), around(250, 150, 80), centre_at=24, to=TO_MINUS),
          helmet(100, at(52, 540), 29, zigzag(3, 45), around(-260, 140, 75), centre_at=24,
-                to=TO_PLUS),
+                to=ending_at(TO_PLUS, (464, -232))),
          bike(2700, (446, -272), 12, FROM_PLUS, to=TO_MINUS),
          chute(4000, (-422, -330), 6, to=TO_PLUS),
          helmet_bike(15700, (452, -280), 12, FROM_PLUS, to=TO_MINUS),
@@ -107,20 +107,23 @@ WAVES = [
          plain(100, (165, 428), 10, to=rim(184)),
          helmet_bike(16800, (452, -251), 11, PLUS_ROAD, to=TO_MINUS)),
     wave(NIGHT, 2,
-         bike(100, (428, -175), 30, (290, -90), around(450, 135, 85), to=rim(150)),
+         bike(100, (428, -175), 30, (290, -90), around(450, 135, 85),
+              to=[corner((-411, 239)), straight((-420, 243))]),
          gorilla(100, (432, -168), 14, snake(0.1), to=TO_MINUS),
          chute(100, at(86, 425), 5, to=TO_PLUS),
          gorilla(3000, (-455, -237), 13, MINUS_ROAD, to=TO_PLUS)),
     wave(NIGHT, 3,
          behind_leader(COLUMN_TRACK,
                        helmet(100, (460, -207), 13, circle_for(60), centre_at=9, to=TO_MINUS),
-                       helmet(100, (459, -179), 17, circle_for(165), centre_at=13, to=rim(5)),
-                       helmet(100, (460, -151), 21, circle_for(270), centre_at=16, to=TO_PLUS),
+                       helmet(100, (459, -180), 17, circle_for(165), centre_at=13,
+                              to=[corner((170, 31)), straight((420, 37))]),
+                       helmet(100, (460, -150), 21, circle_for(270), centre_at=16,
+                              to=ending_at(TO_PLUS, (463, -264))),
                        helmet(100, (459, -122), 24, circle_for(375), centre_at=20, to=rim(265)),
                        helmet(100, (460, -94), 28, circle_for(480), centre_at=23, to=rim(92)),
                        helmet(100, (460, -65), 32, circle_for(585), centre_at=27, to=TO_PLUS),
                        helmet(100, (459, -37), 35, circle_for(690), centre_at=30, to=rim(172))),
          rocket(15400, (-310, -429), 5),
          rocket(25000, (430, -300), 4),
-         rocket(35000, (-286, -424), 3)),
+         rocket(35000, (-286, -416), 3)),
 ]
