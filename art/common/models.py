@@ -13,17 +13,6 @@ import numpy as np
 from art.common import palette
 
 
-def to_game(point):
-    """A Blender point in the game's left-handed axes."""
-    x, y, z = point
-    return (-x, z, -y)
-
-
-def from_game(point):
-    x, y, z = point
-    return (-x, -z, y)
-
-
 def clear_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
 

@@ -6,7 +6,6 @@ INK = "#2b1510"
 WHITE = "#fffdf6"
 CREAM = "#ffe6bd"
 
-SUNLIGHT = "#fff3d6"
 SHADOW = "#6a5a9a"
 
 GOLDEN_FUR = "#f7a226"

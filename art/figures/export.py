@@ -22,7 +22,7 @@ def bake_heroine():
 
 def bake_hammer(number):
     hammer = hammers.HAMMERS[number]
-    _textured(hammers.build(number), "mlot")
+    _textured(hammers.played(number), "mlot")
     for name, position in hammer.swing.markers(hammer.half_length).items():
         meshes.marker(name, position)
     if hammer.shows_arrows:

@@ -38,6 +38,8 @@ from art.figures.paint import (
 )
 from art.figures.swing import Pose, Swing
 
+_PLAYED_SIZE = 1.4
+
 
 @dataclass(frozen=True)
 class Hammer:
@@ -46,28 +48,44 @@ class Hammer:
     half_length: float
     pieces: Callable  # of the distance from the grip to the middle of the head
     shows_arrows: bool = False
+    twist: float = 60  # degrees about the handle in the game, to show the side of the head
 
 
-def build(number, upright=False):
-    """With the grip at the origin; leaning as the heroine holds it, or upright for display."""
+def displayed(number):
+    """Upright and in its true proportions, with the grip at the origin."""
     hammer = HAMMERS[number]
-    centre = hammer.swing.head_centre(hammer.half_length)
+    length = np.linalg.norm(hammer.swing.head_centre(hammer.half_length))
+    return rigid(f"hammer{number}", ape.place(hammer.pieces(length), (0, 0, length)), 512)
+
+
+def held(number):
+    """Leaning as the heroine holds it, with the grip at the origin."""
+    hammer = HAMMERS[number]
+    return rigid(f"hammer{number}", _leaning(hammer, hammer.half_length), 512)
+
+
+def played(number):
+    """As `held`, but enlarged and twisted: the game shows it small and from behind."""
+    hammer = HAMMERS[number]
+    height = hammer.half_length
+    # The lean and the head's height at impact depend on each other, and settle in a few rounds.
+    for _ in range(5):
+        pieces = _leaning(hammer, height, _PLAYED_SIZE, hammer.twist)
+        points = np.vstack([piece.surface.mesh()[0] for piece in pieces])
+        height -= hammer.swing.impact.carry(points)[:, 2].min()
+    return rigid(f"hammer{number}", pieces, 512)
+
+
+def _leaning(hammer, height, size=1, twist=0):
+    """The middle of the head is `height` above the ground at impact."""
+    centre, impact = hammer.swing.head_centre(height), hammer.swing.impact
     length = np.linalg.norm(centre)
+    up = centre / length
+    across = shapes.unit(np.cross(impact.origin_of((0, 0, 1)) - impact.origin_of((0, 0, 0)), up))
     matrix = np.eye(4)
-    if upright:
-        matrix[2, 3] = length
-    else:
-        up = centre / length
-        across = shapes.unit(
-            np.cross(
-                hammer.swing.impact.origin_of((0, 0, 1)) - hammer.swing.impact.origin_of((0, 0, 0)),
-                up,
-            )
-        )
-        matrix[:3] = np.column_stack([across, np.cross(up, across), up, centre])
-    return rigid(
-        f"hammer{number}", [piece.transformed(matrix) for piece in hammer.pieces(length)], 512
-    )
+    matrix[:3] = np.column_stack([across, np.cross(up, across), up, centre])
+    pieces = ape.place(hammer.pieces(length / size), (0, 0, 0), size, (0, 0, twist))
+    return [piece.transformed(matrix) for piece in pieces]
 
 
 def _drum(half_profile, sides=12):
@@ -411,7 +429,7 @@ def _toy(length):
 
 HAMMERS = {
     1: Hammer(1, Swing(Pose(-40, -45), Pose(30, 45)), 3.0, _log, shows_arrows=True),
-    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 4.1, _golden_banana),
+    2: Hammer(2, Swing(Pose(-40, -45), Pose(35, 45)), 4.1, _golden_banana, twist=48),
     3: Hammer(3, Swing(Pose(-45, -45), Pose(32, 45)), 3.3, _gavel),
     4: Hammer(4, Swing(Pose(-50, -45), Pose(32, 45)), 3.3, _claw_hammer),
     5: Hammer(6, Swing(Pose(-46, -45), Pose(35, 37)), 3.1, _lantern),

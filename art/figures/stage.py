@@ -74,12 +74,12 @@ class Actor:
 def heroine(expression="brave", hammer=1):
     """`hammer` is a number from the store, or None for empty hands."""
     actor = Actor(heroine_model.build(expression), expression)
-    return actor.hold(Actor(hammers.build(hammer)), "mlot") if hammer else actor
+    return actor.hold(Actor(hammers.held(hammer)), "mlot") if hammer else actor
 
 
 def hammer(number):
     """Upright, with the grip at the origin and the head, about 11 up, striking along y."""
-    return Actor(hammers.build(number, upright=True), "upright")
+    return Actor(hammers.displayed(number), "upright")
 
 
 def monkey(expression="sly", helmet=False, parachute=False, bike=False):

@@ -34,9 +34,9 @@ class Swing:
     wind_back: Pose
     impact: Pose
 
-    def head_centre(self, half_length):
-        """Where a head must be for its face to meet the ground at full reach."""
-        return self.impact.origin_of((_OFF_CENTRE, -REACH, half_length))
+    def head_centre(self, height):
+        """Where a head must be to come down at full reach, `height` above the ground."""
+        return self.impact.origin_of((_OFF_CENTRE, -REACH, height))
 
     def markers(self, half_length):
         """The points that lie straight ahead at impact and straight behind at the wind-back."""
