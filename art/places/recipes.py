@@ -55,11 +55,10 @@ def bake_level(number):
     camera.portrait(_PORTRAIT_SIZE).save(writable(_portrait_file(number)))
 
 
-def bake_skies():
-    for number in sky.SETS:
-        for time in sky.TIMES:
-            for wall, picture in sky.pictures(number, time).items():
-                write_atf(sky_file(number, time, wall), picture, mipmaps=False)
+def bake_sky(number):
+    for time in sky.TIMES:
+        for wall, picture in sky.pictures(number, time).items():
+            write_atf(sky_file(number, time, wall), picture, mipmaps=False)
 
 
 def _table_row(chapter, number):
@@ -102,6 +101,6 @@ def bake_table():
 
 RECIPES = {
     "table": bake_table,
-    "skies": bake_skies,
+    **{f"skies/{number}": partial(bake_sky, number) for number in sky.SETS},
     **{f"level/{number}": partial(bake_level, number) for number in levels.NUMBERS},
 }

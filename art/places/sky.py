@@ -1,4 +1,4 @@
-"""The three sky boxes: jungle hills, open sea and far mountains, each at three times of day."""
+"""The sky boxes: jungle hills, open sea, far mountains and badlands, at three times of day."""
 
 from dataclasses import dataclass
 from functools import cache
@@ -95,6 +95,10 @@ class _Panorama:
         colour = colour * np.float32(self.mood.light)
         return colour + (self.haze - colour) * np.asarray(haze, "f4")[..., None]
 
+    def _mist(self, haze, top):
+        """The haze thickens towards the foot of a mountain."""
+        return haze + (1 - haze) * 0.6 * smoothstep(top * 0.7, 0, self.y)
+
     def stars(self):
         for centre in self._spread(420):
             columns, x = self._window(centre, 24)
@@ -143,9 +147,50 @@ class _Panorama:
             if snow:
                 cap = smoothstep(4, -4, below - top * 0.27 + self._wave(60)[columns] * 24)
                 blend(colour, gradient("b4c8f0 ffffff", sunny), cap)
-            mist = haze + (1 - haze) * 0.6 * smoothstep(top * 0.7, 0, self.y)
             cover = smoothstep(3, -3, self.y - outline) * (self.y > base)
-            self._paint(columns, self._land(colour, mist), cover)
+            self._paint(columns, self._land(colour, self._mist(haze, top)), cover)
+
+    def mesas(self, per_quarter, heights, colours, haze):
+        """Flat-topped cliffs of layered rock on slopes of scree."""
+        for centre in self._spread(per_quarter):
+            top, half = self.rng.uniform(*heights), self.rng.uniform(50, 210)
+            columns, x = self._window(centre, half + top * 1.5 + 200)
+            below = top - self.y + self._wave(200)[columns] * 4
+            ledges = (
+                smoothstep(0.1, 0.16, below / top) * 22 + self._wave(50, len(self.y))[:, None] * 4
+            )
+            width = half + ledges + below * 0.1 + np.maximum(below - top * 0.36, 0) * 1.1
+            sunny = smoothstep(0.42, 0.36, x / width) + self._wave(45)[columns] * 0.1
+            strata = np.tanh(self._wave(40, len(self.y))[:, None] * 3) * 0.11
+            colour = gradient(colours, sunny * 0.55 + 0.2 + strata)
+            cover = smoothstep(3, -3, np.maximum(np.abs(x) - width, -below))
+            self._paint(columns, self._land(colour, self._mist(haze, top)), cover)
+
+    def volcanoes(self, per_quarter, heights, haze):
+        """Smoking, with lava that shines at every time of day."""
+        for centre in self._spread(per_quarter):
+            top = self.rng.uniform(*heights)
+            for step in range(9, -1, -1):
+                radius = 46 + step * 13
+                columns, x = self._window(centre + step**1.6 * 11 + step % 2 * 30, radius + 9)
+                y = self.y - top - step * 52
+                smoke = gradient("5c4c60 b8a4a8", (y - x * 0.5) / radius * 0.45 + 0.45)
+                cover = smoothstep(radius + 4, radius - 4, np.hypot(x, y * 1.15))
+                self._paint(columns, self._land(smoke, haze), cover)
+            columns, x = self._window(centre, min(top * 2, self.length / 2))
+            below = top - self.y + self._wave(70)[columns] * 5
+            width = 75 + np.maximum(below, 0) ** 1.3 * 0.2
+            across = x / width + self._wave(150, len(self.y))[:, None] * 0.04
+            rock = gradient(
+                "40304c 94646c", 0.5 - across * 0.4 + np.tanh(np.sin(across * 14) * 4) * 0.12
+            )
+            colour = self._land(rock, self._mist(haze, top))
+            tongues = (0.5 + 0.5 * np.cos(across * 11 + top)) ** 4 * (
+                0.5 + 0.15 * np.sin(across * 4)
+            )
+            lava = smoothstep(4, -4, below - 20 - tongues * top)
+            blend(colour, gradient("ffd848 ff7818 d8380c", below / top * 2), lava)
+            self._paint(columns, colour, smoothstep(3, -3, np.maximum(np.abs(x) - width, -below)))
 
     def forest(self, height, swell, crown, colours, haze):
         """Rolling hills under rows of tree tops."""
@@ -159,6 +204,21 @@ class _Panorama:
                 y = self.y - outline[columns[0]] + crown * (row * 1.2 + self.rng.random() * 0.6)
                 colour = gradient(colours, (y - x * 0.5) / radius * 0.5 + 0.35)
                 cover = smoothstep(radius + 3, radius - 3, np.hypot(x, y * 1.2))
+                self._paint(columns, self._land(colour, haze), cover)
+
+    def firs(self, height, radius, colours, haze):
+        """Rolling hills under rows of pointed trees."""
+        outline = height + self._wave(900) * 32
+        body = self._land(gradient(colours, np.zeros_like(self.picture[..., 0])), haze)
+        blend(self.picture, body, smoothstep(3, -3, self.y - outline + radius * 2))
+        for row in range(3):
+            for centre in self._spread(_QUARTER / radius / 1.2):
+                columns, x = self._window(centre, radius * 1.3)
+                tip = outline[columns[0]] - radius * (row * 1.2 + self.rng.uniform(-0.6, 0.6))
+                below = (tip - self.y) / radius
+                width = (below * 0.3 + below * 1.4 % 1 * 0.2) * radius
+                cover = smoothstep(2, -2, np.abs(x) - width) * (below > 0) * (below < 3)
+                colour = gradient(colours, 0.85 - below * 0.25 - x / radius * 0.6)
                 self._paint(columns, self._land(colour, haze), cover)
 
     def sea(self, horizon):
@@ -202,12 +262,19 @@ def _ocean(sky, scale):
 
 
 def _mountains(sky, scale):
-    sky.peaks(3, (620 * scale, 980 * scale), "5c6cb4 a4acdc", 0.3, snow=True)
-    sky.peaks(5, (330 * scale, 520 * scale), "62629c b49cb0", 0.2)
-    sky.peaks(8, (180 * scale, 290 * scale), "565a88 9c8c9c", 0.1)
+    sky.peaks(3, (520 * scale, 760 * scale), "5c6cb4 a4acdc", 0.3, snow=True)
+    sky.peaks(7, (340 * scale, 500 * scale), "48549c 98a0cc", 0.1, snow=True)
+    sky.firs(250 * scale, 30, "38688c 6c9ca8", 0.3)
+    sky.firs(165 * scale, 42, "24546c 4c8c84", 0.14)
 
 
-SETS = {1: _jungle, 2: _ocean, 3: _mountains}
+def _badlands(sky, scale):
+    sky.volcanoes(1.25, (480 * scale, 580 * scale), 0.14)
+    sky.mesas(3, (320 * scale, 440 * scale), "8c4c6c f09c68", 0.22)
+    sky.mesas(6, (190 * scale, 290 * scale), "783848 e07c48", 0.05)
+
+
+SETS = {1: _jungle, 2: _ocean, 3: _mountains, 4: _badlands}
 
 
 def _panorama(number, time, with_moon=False):

@@ -61,7 +61,7 @@ def red_gate():
 
 
 def build(place):
-    ground, rng = place.ground, place.rng
+    ground = place.ground
     place.hills(90)
     shrine = place.landmark(pagoda(), AHEAD, turn=8)
     for bearing in (195, BEHIND, LEFT):

@@ -15,17 +15,34 @@ from art.places.shapes import ball, curve, dome, join, lathe, tube
 from art.places.swatches import Swatch
 
 # The most crowded level, so its scenery is the lightest.
-SETTINGS = Settings(sky=3, day_sound="jungle/3", night_sound="twinlight/1", ground_cells=28)
+SETTINGS = Settings(sky=4, day_sound="jungle/3", night_sound="twinlight/1", ground_cells=28)
 _BASALT = Swatch("382c38 5c4850 887070")
-_CONE = Swatch("4c404c 5c4850 74484c b84c30")
+_COLUMN = Swatch("b8482c 483848 64506c 9c8494", courses=6, joint=0.6)
+_CONE = Swatch("4c3c50 68505c 8c5450 d05c30", courses=9, joint=0.7)
 _LAVA = Swatch("e8380c ff8c18 ffd848", glow=240)
 _SMOKE = Swatch("584c58 a89ca0")
 _EMBER = Swatch("d82810 ff8828 ffd070", glow=100)
 
 
+def _fluted(rng, profile, ridges):
+    """A mountain of layered rock whose sides run down in ridges and gullies."""
+    gullies = np.tile((1.04, 0.82), ridges) * rng.uniform(0.92, 1.06, (len(profile), ridges * 2))
+    rise = np.array(profile)[:, 1:] / np.max(profile, 0)[1]
+    strata = rise * 0.9 + rng.normal(0.05, 0.035, gullies.shape)
+    return lathe(profile, _CONE, ridges * 2, True, strata, gullies).softened()
+
+
+def vent(rng):
+    """A small, crooked cone that brims with lava."""
+    height, lean = rng.uniform(170, 260), rng.uniform(20, 60)
+    cone = _fluted(rng, [(250, -45), (125, height * 0.42), (58, height)], 5)
+    lava = lathe([(0, -0.45 * height), (66, -4), (0, 16)], _LAVA, 5).at(y=height)
+    return (cone + lava).bent(lambda p: p + np.outer((p[:, 1] / height) ** 2, (lean, 0, 0)))
+
+
 def volcano(rng):
     profile = np.array([(400, -40), (270, 100), (175, 240), (112, 370), (88, 345)])
-    cone = lathe(profile, _CONE, 12, True, wobble=rng.uniform(0.93, 1.05, (5, 12))).softened()
+    cone = _fluted(rng, profile, 9)
 
     def flow(turn, reach):
         path = curve([(rng.uniform(-16, 16), y + 2, r) for r, y in profile[3::-1]], 8)[:reach]
@@ -62,7 +79,8 @@ def columns(rng):
     """Six-sided basalt."""
 
     def column(height):
-        return lathe([(32, -15), (32, height), (0, height + 3)], _BASALT, 6, True)
+        profile = [(34, -15), (29, height), (0, height + 9)]
+        return lathe(profile, _COLUMN, 6, True).pitched(rng.uniform(2, 11))
 
     return column(rng.uniform(120, 170)) + join(
         column(rng.uniform(40, 110)).at(z=54).turned(t) for t in (0, 60, 180)
@@ -118,7 +136,8 @@ def build(place):
     place.scatter(fire_bowl, 8, (860, 1150), where=anywhere)
     place.scatter(palisade, 8, (880, 1250), where=anywhere, facing=True)
     place.scatter(columns, 22, (800, 1800), (0.7, 1.7), anywhere)
-    place.border(partial(rocks.peak, swatch=_CONE, radius=230, height=300, sides=6), 36, (0.7, 1.4))
+    place.border(vent, 20, (0.9, 1.35))
+    place.border(partial(rocks.crag, swatch=_CONE), 12, (0.7, 1))
     place.scatter(partial(plants.dead_tree, bark=_BASALT), 5, RING, (0.7, 1), anywhere)
     place.scatter(partial(rocks.boulders, swatch=_BASALT), 24, (520, 1900), (0.4, 1.4), anywhere)
     place.scatter(

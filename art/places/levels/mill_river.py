@@ -8,7 +8,7 @@ from art.places import motifs, surfaces
 from art.places import swatches as sw
 from art.places.place import AHEAD, BEHIND, LEFT, Settings, polar
 from art.places.props import buildings, dressing, plants, rocks, things
-from art.places.shapes import box, curve, join, plate, unit
+from art.places.shapes import box, curve, join, lathe, plate, skirt, tube, unit
 from art.places.swatches import Swatch
 
 SETTINGS = Settings(
@@ -39,9 +39,15 @@ def water_mill():
 
 
 def camp(rng):
-    tent = buildings.roof(190, 190, 140, Swatch("f4ecd4 38a0dc", stripes=5), 5)
-    back = plate([(92, 0), (0, 135), (-92, 0)], sw.SHADOW).at(z=60)
-    return tent + back + things.campfire(rng).at(60, 0, 150) + things.woodpile(rng).at(-130, 0, 100)
+    """A round tent with a scalloped roof and a pennant."""
+    cloth = Swatch("2c88d0 fff4dc", stripes=2)
+    wall = lathe([(104, -10), (88, 85)], cloth, 16).striped(16)
+    roof = skirt(118, 105, Swatch("ffd040 e8482c f4ecd4 e8482c", stripes=4), 20, 0.12, 0.42)
+    pennant = plate([(58, 16), (0, 32), (0, 0)], sw.GOLD).two_sided().at(y=196)
+    mast = tube([(0, 160, 0), (0, 232, 0)], 4, sw.DARK_WOOD, 4)
+    door = plate([(36, 0), (0, 82), (-36, 0)], sw.SHADOW).pitched(-9).at(z=104)
+    tent = wall + roof.at(y=72) + mast + pennant + door
+    return tent + things.campfire(rng).at(60, 0, 160) + things.woodpile(rng).at(-130, 0, 100)
 
 
 def span_river(place, river):

@@ -48,7 +48,7 @@ def drum(_rng):
 
 
 def build(place):
-    ground, rng = place.ground, place.rng
+    ground = place.ground
     place.hills(70, 1600)
     homes = [place.landmark(chiefs_house(), AHEAD, turn=15)]
     homes += [place.landmark(buildings.stilt_hut(), b, turn=20) for b in (RIGHT, BEHIND, LEFT, 205)]

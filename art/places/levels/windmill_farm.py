@@ -69,7 +69,7 @@ def field(ground, bearing, distance, width, length):
 
 
 def build(place):
-    ground, rng = place.ground, place.rng
+    ground = place.ground
     place.hills(80)
     place.landmark(windmill(), AHEAD)
     place.landmark(barn(), RIGHT, turn=15)

@@ -1,5 +1,7 @@
 """Things that grow. Each function takes the random source that makes its copies differ."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from art.places import swatches as sw
@@ -80,7 +82,7 @@ def reeds(rng):
 
 
 def puff(rng, radius, swatch, sides=8):
-    """A lump of foliage with a leafy hem."""
+    """A lump of foliage in ragged tiers, with a leafy hem."""
     hem = np.arange(sides * 2) % 2
     profile = [(0, -0.42), (1, -0.3), (0.97, 0.22), (0.6, 0.7), (0, 0.88)]
     rings = []
@@ -107,7 +109,8 @@ def puff(rng, radius, swatch, sides=8):
     tones = np.r_[
         0, 0.3 - 0.22 * hem, rng.uniform(0.45, 0.65, sides), rng.uniform(0.7, 0.9, sides), 1
     ]
-    return mesh(points * radius, np.hstack([np.array(f) for f in faces]).T, swatch, tones)
+    tiers = replace(swatch, courses=6, joint=0.8)
+    return mesh(points * radius, np.hstack([np.array(f) for f in faces]).T, tiers, tones)
 
 
 def crown(rng, radius, swatch, lumps=4):

@@ -1,5 +1,7 @@
 """Stones, cliffs, crystals and bones."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from art.places import swatches as sw
@@ -26,7 +28,8 @@ def boulders(rng, swatch=sw.STONE):
 
 
 def crag(rng, swatch=sw.STONE):
-    """A few tall rocks that lean together."""
+    """A few tall, layered rocks that lean together."""
+    swatch = replace(swatch, courses=7, joint=0.78)
     lesser = (
         rock(rng, swatch, (70, rng.uniform(110, 200), 62), 13).at(z=85).turned(turn)
         for turn in (0, 140)
@@ -52,7 +55,8 @@ def butte(rng, swatch, radius=130, height=330, sides=8):
     ).softened()
 
 
-def peak(rng, swatch, radius=300, height=520, sides=9):
+def peak(rng, swatch):
+    radius, height, sides = 300, 520, 9
     profile = np.array([(1.1, -0.15), (0.72, 0.25), (0.45, 0.55), (0.22, 0.82), (0, 1)])
     wobble = rng.uniform(0.78, 1.2, (len(profile), sides))
     cone = lathe(profile * (radius, height), swatch, sides, True, wobble=wobble)
