@@ -38,7 +38,7 @@ from art.figures.paint import (
 )
 from art.figures.swing import Pose, Swing
 
-_PLAYED_SIZE = 1.4
+_PLAYED_SIZE = 1.2  # a larger head hides too much of what comes from straight ahead
 
 
 @dataclass(frozen=True)
