@@ -39,8 +39,8 @@ inline std::string level(int nr) {
 }
 
 inline std::string card(game::TimeOfDay pora) {
-  constexpr std::array names{"day", "afternoon", "night"};
-  return std::string("MainMenu/przyciski/levelMenuButtons/") + names[game::indexOf(pora)];
+  static const std::array<std::string, 3> names{"day", "afternoon", "night"};
+  return "MainMenu/przyciski/levelMenuButtons/" + names.at(game::indexOf(pora));
 }
 
 } // namespace picture
