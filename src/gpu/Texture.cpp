@@ -7,6 +7,7 @@
 // Builds on the core header above.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace gpu {
@@ -26,6 +27,22 @@ bool hasFullAlpha(std::span<const std::uint8_t> rgba) {
 void uploadPixels(int level, Size size, const std::vector<std::uint8_t>& rgba) {
   glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, rgba.data());
+}
+
+/// A band at a time, so that a large picture never lies unpacked in memory twice.
+void uploadUnpacked(int index, const CompressedImage& image, const CompressedImage::Level& level) {
+  constexpr int blockSide = 4;
+  constexpr int bandHeight = 16 * blockSide;
+  const auto blockRows = [](int rows) { return (rows + blockSide - 1) / blockSide; };
+  const auto [width, height] = level.size;
+  const auto rowBytes = std::ssize(level.blocks) / blockRows(height);
+  for (int top = 0; top < height; top += bandHeight) {
+    const int rows = std::min(bandHeight, height - top);
+    const auto first = level.blocks.begin() + blockRows(top) * rowBytes;
+    const CompressedImage::Level band{{width, rows}, {first, first + blockRows(rows) * rowBytes}};
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.unpack(band).data());
+  }
 }
 
 GLint minifyingFilter(Sampling sampling) {
@@ -132,8 +149,7 @@ void Texture::upload(const CompressedImage& image) {
       glCompressedTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, blockFormat,
                                 static_cast<GLsizei>(level.blocks.size()), level.blocks.data());
     } else {
-      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                      image.unpack(level).data());
+      uploadUnpacked(index, image, level);
     }
   }
 }

@@ -7,6 +7,8 @@
 #include "runtime/Mixer.h"
 #include "runtime/Window.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -24,6 +26,16 @@ constexpr const char* hostProcessor = "x86";
 /// not reach the motion that the game scales by its frame rate.
 constexpr std::chrono::milliseconds tolerance(3);
 
+/// Pictures come and go with every page. Left to itself the allocator soon serves them from its
+/// heap, whose holes it never gives back to the system.
+void keepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+  constexpr int mebibyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, mebibyte);
+  mallopt(M_TRIM_THRESHOLD, 4 * mebibyte);
+#endif
+}
+
 } // namespace
 
 Application& Application::instance() {
@@ -32,7 +44,9 @@ Application& Application::instance() {
   return *application;
 }
 
-Application::Application() : _processor(hostProcessor) {}
+Application::Application() : _processor(hostProcessor) {
+  keepLargeBlocksOffTheHeap();
+}
 
 Application::~Application() = default;
 
