@@ -13,7 +13,8 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 
-#include <fstream>
+#include <csignal>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -92,8 +93,10 @@ TEST_F(SaveMishap, AKillDuringAPurchaseLeavesAllOfItOrNone) {
     afterPurchases.push_back(wealth());
   }
 
+  const int kills = fromEnvironment("KILLS", 4);
+  int tooLate = 0;
   std::mt19937 random;
-  for (int round = 0; round < fromEnvironment("KILLS", 4); ++round) {
+  for (int round = 0; round < kills; ++round) {
     startOver();
     const std::size_t done = round % prices.size();
     DriveProcess game(saves.path);
@@ -103,7 +106,9 @@ TEST_F(SaveMishap, AKillDuringAPurchaseLeavesAllOfItOrNone) {
     game.kill(SIGKILL);
     game.finish();
     ASSERT_THAT(wealth(), testing::AnyOf(afterPurchases[done], afterPurchases[done + 1]));
+    tooLate += wealth() != afterPurchases[done] ? 1 : 0;
   }
+  std::cout << tooLate << " of " << kills << " kills came after the purchase was stored\n";
 }
 
 TEST_F(SaveMishap, AFullDiskDoesNotStopThePlay) {
