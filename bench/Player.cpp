@@ -5,7 +5,7 @@
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "game/QuorvexAndroid.h"
 #include "gpu/Device.h"
-#include "runtime/Clock.h"
+#include "runtime/Application.h"
 #include "runtime/Store.h"
 #include "support/Menus.h"
 
@@ -16,7 +16,6 @@ namespace bench {
 namespace {
 
 constexpr double frameSeconds = runtime::frameMilliseconds / 1000.0;
-constexpr int lingerFrames = 100;
 constexpr double unbeatableScore = 1e6;
 
 void writeSaves(const std::filesystem::path& folder) {
@@ -71,8 +70,12 @@ double Player::waitUntil(const std::function<bool()>& done) {
   return wait;
 }
 
-void Player::linger() {
-  _game->frames(lingerFrames);
+void Player::linger(int frames) {
+  constexpr int drawnEvery = 20;
+  for (int frame = 1; frame <= frames; ++frame) {
+    runtime::Application::instance().setDrawing(frame % drawnEvery == 0 || frame == frames);
+    _game->frames(1);
+  }
 }
 
 void Player::goToMap() {
@@ -96,6 +99,7 @@ void Player::goToMap() {
 }
 
 double Player::openLevel(int nr, game::TimeOfDay pora) {
+  runtime::Application::instance().setDrawing(false);
   tapLevel(*_game, nr);
   _game->waitFor(picture::card(pora));
   linger();
@@ -111,7 +115,7 @@ void Player::visitEveryPage() {
   constexpr int bannerFrames = 1500;
   constexpr int comicFrames = 500;
   earnEveryStar();
-  _game->frames(bannerFrames);
+  linger(bannerFrames);
 
   const std::vector<std::vector<std::string>> visits{
       {picture::store, "MainMenu/upgrades/storeHammers"},
@@ -126,7 +130,7 @@ void Player::visitEveryPage() {
     linger();
   }
   _game->press("MainMenu/przyciski/playComics");
-  _game->frames(comicFrames);
+  linger(comicFrames);
   _game->press(picture::exit);
   linger();
 }

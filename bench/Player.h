@@ -31,7 +31,8 @@ public:
 
 private:
   double waitUntil(const std::function<bool()>& done);
-  void linger();
+  /// Lets time pass, drawing only often enough for every picture to reach the GPU.
+  void linger(int frames = 100);
 
   std::optional<drive::Driver> _game;
   double _startUpWait = 0;
