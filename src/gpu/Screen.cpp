@@ -14,6 +14,10 @@ Screen::Screen()
 
 void Screen::paintOverlay() {
   _overlay.paint(runtime::Overlay::instance());
+  // Off screen nothing else makes a software renderer paint, and its queue would grow for ever.
+  if (_device.isSoftware()) {
+    _device.finish();
+  }
 }
 
 void Screen::beginFrame() {
