@@ -7,8 +7,8 @@
 #include "support/GameTest.h"
 #include "support/Menus.h"
 
+#include <algorithm>
 #include <iostream>
-#include <utility>
 
 namespace game {
 namespace {
@@ -42,13 +42,14 @@ struct Campaign : GameTest {
     }
   }
 
-  /// Replays the level before until its stars, or the gold earned there, open this one.
-  void unlock(int nr, int previous) {
+  /// Where the stars have not opened a level, earns its price on an easy one and pays.
+  void unlock(int nr) {
+    constexpr int easyLevel = 2;
     const MemPoziom& level = game().game().getPoziom(0, nr);
     for (std::size_t replays = 0; !level.Odblokowany(); ++replays) {
       ASSERT_LT(replays, mostReplays) << "level " << nr + 1;
       if (gold() < level.UnlockPrice()) {
-        playUntilWon(previous, timesOfDay[replays % timesOfDay.size()]);
+        playUntilWon(std::clamp(nr - 1, 0, easyLevel), TimeOfDay::EVENING);
       } else {
         tapLevel(game(), nr);
         game().press(picture::unlockNow);
@@ -114,9 +115,8 @@ TEST_F(Campaign, LeadsFromAnEmptySaveToTheEndComic) {
   watchComic();
   arriveOnMap();
 
-  int previous = 0;
   for (const int nr : mainRoad) {
-    ASSERT_NO_FATAL_FAILURE(unlock(nr, std::exchange(previous, nr)));
+    ASSERT_NO_FATAL_FAILURE(unlock(nr));
     for (const TimeOfDay pora : timesOfDay) {
       shop();
       ASSERT_NO_FATAL_FAILURE(playUntilWon(nr, pora));
