@@ -117,10 +117,9 @@ void Player::visitEveryPage() {
   earnEveryStar();
   linger(bannerFrames);
 
-  const std::vector<std::vector<std::string>> visits{
-      {picture::store, "MainMenu/upgrades/storeHammers"},
-      {"MainMenu/przyciski/bonus/puchar"},
-      {"MainMenu/przyciski/bonus/bonus"}};
+  const std::vector<std::vector<std::string>> visits{{picture::store, picture::hammersTab},
+                                                     {picture::achievements},
+                                                     {"MainMenu/przyciski/bonus/bonus"}};
   for (const auto& buttons : visits) {
     for (const std::string& button : buttons) {
       _game->press(button);
@@ -129,7 +128,11 @@ void Player::visitEveryPage() {
     _game->back();
     linger();
   }
-  _game->press("MainMenu/przyciski/playComics");
+  // The comic's button lies beside the first level.
+  tapLevel(*_game, 0);
+  linger();
+  _game->back();
+  _game->press(picture::playComics);
   linger(comicFrames);
   _game->press(picture::exit);
   linger();
