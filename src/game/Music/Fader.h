@@ -8,7 +8,8 @@ class Voice;
 
 namespace game {
 
-/// Moves a channel's volume to a value. It runs while the game is paused, and ends with this object.
+/// Moves a channel's volume to a value. It runs while the game is paused, and ends with this
+/// object.
 class Fader final : public base::Object {
 public:
   /// `time` is in seconds.
