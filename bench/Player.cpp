@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "drive/Menus.h"
+#include "drive/Pictures.h"
 #include "drive/Saves.h"
 #include "game/Main.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
@@ -7,10 +9,11 @@
 #include "gpu/Device.h"
 #include "runtime/Application.h"
 #include "runtime/Store.h"
-#include "support/Menus.h"
 
 #include <chrono>
 #include <ctime>
+
+namespace picture = drive::picture;
 
 namespace bench {
 namespace {
@@ -117,9 +120,8 @@ void Player::visitEveryPage() {
   earnEveryStar();
   linger(bannerFrames);
 
-  const std::vector<std::vector<std::string>> visits{{picture::store, picture::hammersTab},
-                                                     {picture::achievements},
-                                                     {"MainMenu/przyciski/bonus/bonus"}};
+  const std::vector<std::vector<std::string>> visits{
+      {picture::store, picture::hammersTab}, {picture::achievements}, {picture::bonus}};
   for (const auto& buttons : visits) {
     for (const std::string& button : buttons) {
       _game->press(button);

@@ -1,10 +1,12 @@
+#include "drive/Pictures.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Main.h"
 #include "game/SceneExtensions/WHoverController.h"
 #include "game/World.h"
 #include "runtime/Application.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "game/Main.h"
 
+#include "drive/Pictures.h"
 #include "game/Ustawienia/UserSettings.h"
 #include "runtime/Application.h"
 #include "runtime/Overlay.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
 #include "ui/Stage.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,4 +1,5 @@
 #include "game/World.h"
+#include "drive/Pictures.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Efekty/Buterfly.h"
 #include "game/Efekty/EfektyFactory.h"
@@ -12,6 +13,8 @@
 #include "support/GameTest.h"
 #include "support/Vectors.h"
 #include "ui/AnimationGroup.h"
+
+namespace picture = drive::picture;
 
 namespace {
 
@@ -96,13 +99,14 @@ TEST_F(WorldTest, ATerrainLeavesNothingBehindEvenWhenItIsLeftWhileLoading) {
 
 TEST_F(WorldTest, NothingOfAPlayOutlivesItsEndAtAnyMomentOfAStrike) {
   drive::saves::everythingBought();
-  for (const char* strike : {"center/center", "combo/combo", "forward/forward", "twirl/twirl"}) {
+  for (const std::string& strike : {picture::centralStrike, picture::comboStrike,
+                                    picture::forwardStrike, picture::whirlStrike}) {
     for (const int frames : {1, 15, 60}) {
-      SCOPED_TRACE(std::string(strike) + " after " + std::to_string(frames));
+      SCOPED_TRACE(strike + " after " + std::to_string(frames));
       prepare(0, NIGHT);
       const std::size_t nodesAtRest = World::scene->children().size();
       game().startLevel();
-      game().press(std::string("MainMenu/strike_btns/") + strike);
+      game().press(strike);
       ASSERT_TRUE(Inventory::isSomeBtnTriggered());
       game().frames(frames);
       EfektyFactory::Explode({});

@@ -1,3 +1,5 @@
+#include "drive/Menus.h"
+#include "drive/Pictures.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/PoziomyPackage/Poziom.h"
@@ -5,10 +7,11 @@
 #include "game/QuorvexAndroid.h"
 #include "game/Ustawienia/Gold.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
 
 #include <algorithm>
 #include <iostream>
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,8 +1,10 @@
+#include "drive/Pictures.h"
 #include "support/DriveProcess.h"
-#include "support/Menus.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,15 +1,17 @@
+#include "drive/Pictures.h"
 #include "drive/Reports.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "game/QuorvexAndroid.h"
 #include "support/DriveProcess.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
 #include "support/TempFolder.h"
 
 #include <malloc.h>
 
 #include <iostream>
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

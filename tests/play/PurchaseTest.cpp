@@ -1,17 +1,17 @@
+#include "drive/Pictures.h"
 #include "drive/Saves.h"
 #include "runtime/Store.h"
 #include "support/DriveProcess.h"
-#include "support/Menus.h"
 #include "support/TempFolder.h"
+#include "ui/Geometry.h"
 
 #include <gmock/gmock.h>
+
+namespace picture = drive::picture;
 
 namespace {
 
 using testing::SizeIs;
-
-constexpr const char* buyButton = "MainMenu/upgrades/buyBtn";
-constexpr const char* equipButton = "MainMenu/upgrades/hammers/equip";
 
 /// Each visit to the store is a new run of the game, and the one before it ended in the store.
 class Purchases : public testing::Test {
@@ -27,7 +27,7 @@ protected:
     game("boot");
     game("press " + picture::play);
     game("press " + picture::store);
-    game("wait MainMenu/upgrades/tlo");
+    game("wait " + picture::strikeCard);
     game("frames 30");
   }
 
@@ -64,7 +64,7 @@ TEST_F(Purchases, EveryStrikeAndLevelSurvivesARestart) {
     DriveProcess game(saves.path);
     openStore(game);
     ASSERT_EQ(game("state")["gold"], gold);
-    const auto buttons = placesOf(game, buyButton);
+    const auto buttons = placesOf(game, picture::buy);
     ASSERT_EQ(buttons.size(), prices.size());
     for (std::size_t card = 0; card < prices.size(); ++card) {
       tap(game, buttons[card]);
@@ -84,7 +84,7 @@ TEST_F(Purchases, EveryHammerAndItsEquippingSurviveARestart) {
     DriveProcess game(saves.path);
     openStore(game);
     ASSERT_EQ(game("state")["gold"], gold);
-    game("press MainMenu/upgrades/storeHammers");
+    game("press " + picture::hammersTab);
     const auto nextCard = [&game] {
       game("drag 1000 300 500 300");
       game("frames 30");
@@ -96,13 +96,13 @@ TEST_F(Purchases, EveryHammerAndItsEquippingSurviveARestart) {
     };
 
     for (std::size_t card = 0; card < bought; ++card, nextCard()) {
-      EXPECT_THAT(onFocusedCard(equipButton), SizeIs(1)) << card;
+      EXPECT_THAT(onFocusedCard(picture::equip), SizeIs(1)) << card;
     }
-    EXPECT_THAT(onFocusedCard("MainMenu/upgrades/hammers/equipped"), SizeIs(1));
+    EXPECT_THAT(onFocusedCard(picture::equipped), SizeIs(1));
     if (bought < prices.size()) {
       nextCard();
-      tap(game, onFocusedCard(buyButton).at(0));
-      tap(game, onFocusedCard(equipButton).at(0));
+      tap(game, onFocusedCard(picture::buy).at(0));
+      tap(game, onFocusedCard(picture::equip).at(0));
       gold -= prices[bought];
     }
     EXPECT_EQ(game.finish(), 0);

@@ -1,8 +1,8 @@
+#include "drive/Pictures.h"
 #include "drive/Saves.h"
 #include "runtime/Files.h"
 #include "runtime/Store.h"
 #include "support/DriveProcess.h"
-#include "support/Menus.h"
 #include "support/XServer.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +10,8 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "drive/Pictures.h"
 #include "drive/Saves.h"
 #include "runtime/Database.h"
 #include "runtime/Files.h"
@@ -5,7 +6,6 @@
 #include "support/DriveProcess.h"
 #include "support/Environment.h"
 #include "support/FullDisk.h"
-#include "support/Menus.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +17,8 @@
 #include <iostream>
 #include <random>
 #include <thread>
+
+namespace picture = drive::picture;
 
 namespace {
 
@@ -163,8 +165,8 @@ TEST_P(WrongValue, InEveryKeyOfEveryStoreStillGivesAGame) {
     game("boot");
     const nlohmann::json gold = game("state")["gold"];
     game("map");
-    for (const std::string button : {"puchar", "bonus"}) {
-      game("press MainMenu/przyciski/bonus/" + button);
+    for (const std::string& button : {picture::achievements, picture::bonus}) {
+      game("press " + button);
       game("frames 60");
       game("map");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Pictures.h"
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Achievments/GameAchievement.h"
 #include "game/Achievments/WorldStatistics.h"
@@ -8,7 +9,6 @@
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "game/Ustawienia/Gold.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
 
 /// A returning player on the map, for the pages that spend and reward progress.
 class ProgressTest : public GameTest {
@@ -18,7 +18,7 @@ protected:
   void openMap() {
     game();
     game::Menu::Instance()->MenuSwiatowOn();
-    game().waitFor(picture::store);
+    game().waitFor(drive::picture::store);
     settle();
   }
 

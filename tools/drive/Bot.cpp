@@ -1,6 +1,7 @@
 #include "drive/Bot.h"
 
 #include "drive/Driver.h"
+#include "drive/Pictures.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
@@ -24,11 +25,6 @@ using runtime::TouchPhase;
 
 constexpr int cameraFinger = 1;
 constexpr int strikeFinger = 2;
-constexpr const char* standardButton = "MainMenu/strike_btns/standard/standard";
-constexpr const char* forwardButton = "MainMenu/strike_btns/forward/forward";
-constexpr const char* comboButton = "MainMenu/strike_btns/combo/combo";
-constexpr const char* centralButton = "MainMenu/strike_btns/center/center";
-constexpr const char* whirlButton = "MainMenu/strike_btns/twirl/twirl";
 
 // What a player learns about the game, in world units and frames.
 constexpr double hammerReach = 140;
@@ -170,7 +166,7 @@ bool Bot::trySpecialStrike(const Target& target) {
   const Inventory& inventory = *Inventory::instance();
   const int windUp = 2 * swingFrames();
   const double distance = glm::length(target.in(windUp));
-  const auto strike = [&](const auto& atack, const char* button, int framesToImpact) {
+  const auto strike = [&](const auto& atack, const std::string& button, int framesToImpact) {
     if (!atack->enabled() || !tapStrike(button)) {
       return false;
     }
@@ -188,13 +184,13 @@ bool Bot::trySpecialStrike(const Target& target) {
   const bool escaping = target.carriesBananas && !target.gorilla &&
                         distance > hammerReach + ringReach &&
                         distance < waveRangePerLevel * inventory.forwardAtack->Level();
-  return (escaping && strike(inventory.forwardAtack, forwardButton, windUp)) ||
+  return (escaping && strike(inventory.forwardAtack, picture::forwardStrike, windUp)) ||
          (worthAWhirl && distance < whirlRadius &&
-          strike(inventory.whirlAtack, whirlButton, windUp)) ||
+          strike(inventory.whirlAtack, picture::whirlStrike, windUp)) ||
          (countWithin(comboRadius, {}, windUp) >= 2 &&
-          strike(inventory.comboAtack, comboButton, windUp)) ||
+          strike(inventory.comboAtack, picture::comboStrike, windUp)) ||
          (countWithin(centralRadius, {}, jumpFrames) >= 2 &&
-          strike(inventory.centralAtack, centralButton, 0));
+          strike(inventory.centralAtack, picture::centralStrike, 0));
 }
 
 void Bot::workStandardStrike(const Target& target) {
@@ -216,7 +212,7 @@ void Bot::workStandardStrike(const Target& target) {
     const int full = fullChargeFrames();
     const bool atLeisure = !hurry && isAloneFor(target, full + 2 * swing + slowReturnFrames);
     _chargeWanted = atLeisure ? full : freeChargeFrames;
-    const auto button = buttonAt(standardButton);
+    const auto button = buttonAt(picture::standardStrike);
     if (button && (inRangeAfter(swing) || inRangeAfter(swing + _chargeWanted))) {
       touch(TouchPhase::Began, strikeFinger, *button);
       _charging = 0;
@@ -228,8 +224,8 @@ void Bot::workStandardStrike(const Target& target) {
   }
 }
 
-bool Bot::tapStrike(const char* picture) {
-  const auto button = buttonAt(picture);
+bool Bot::tapStrike(const std::string& content) {
+  const auto button = buttonAt(content);
   if (button) {
     touch(TouchPhase::Began, strikeFinger, *button);
     touch(TouchPhase::Ended, strikeFinger, *button);
@@ -239,7 +235,7 @@ bool Bot::tapStrike(const char* picture) {
 
 void Bot::releaseCharge() {
   if (_charging) {
-    touch(TouchPhase::Ended, strikeFinger, *buttonAt(standardButton));
+    touch(TouchPhase::Ended, strikeFinger, *buttonAt(picture::standardStrike));
     _charging.reset();
   }
 }
@@ -265,15 +261,15 @@ void Bot::touch(TouchPhase phase, int finger, const ui::Point& position) {
   _driver.touch(phase, finger, glm::round(position));
 }
 
-std::optional<ui::Point> Bot::buttonAt(const char* picture) {
-  if (!_buttons.contains(picture)) {
-    const auto item = _driver.find(picture);
+std::optional<ui::Point> Bot::buttonAt(const std::string& content) {
+  if (!_buttons.contains(content)) {
+    const auto item = _driver.find(content);
     if (!item) {
       return std::nullopt;
     }
-    _buttons[picture] = item->area.centre();
+    _buttons[content] = item->area.centre();
   }
-  return _buttons[picture];
+  return _buttons[content];
 }
 
 } // namespace drive

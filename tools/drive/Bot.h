@@ -55,11 +55,11 @@ private:
 
   bool trySpecialStrike(const Target& target);
   void workStandardStrike(const Target& target);
-  bool tapStrike(const char* picture);
+  bool tapStrike(const std::string& content);
   void releaseCharge();
   void turnTo(const base::Vec2& point);
   void touch(runtime::TouchPhase phase, int finger, const ui::Point& position);
-  std::optional<ui::Point> buttonAt(const char* picture);
+  std::optional<ui::Point> buttonAt(const std::string& content);
 
   Driver& _driver;
   std::vector<Target> _targets;

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Bot.h"
+#include "drive/Pictures.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MainMenu/Level/levelPage.h"
@@ -24,8 +25,6 @@ using runtime::TouchPhase;
 /// Any fixed date serves; milliseconds since the epoch.
 constexpr double startOfTime = 1.7e12;
 constexpr int tappingFinger = 0;
-constexpr const char* startButton = "MainMenu/przyciski/start";
-constexpr const char* yesButton = "MainMenu/przyciski/yes";
 
 runtime::Application& application() {
   return runtime::Application::instance();
@@ -147,13 +146,13 @@ void Driver::startLevel() {
   const auto playing = [&] { return phase() == Phase::Playing && !game::Main::Paused(); };
   // A hint may follow another a frame later.
   for (int calm = 0; calm < 2; calm = playing() ? calm + 1 : 0) {
-    if (!runUntil([&] { return playing() || find(yesButton) || find(startButton); })) {
+    if (!runUntil([&] { return playing() || find(picture::yes) || find(picture::start); })) {
       throw Refusal("the level does not start");
     }
     if (playing()) {
       frames(1);
     } else {
-      const std::string button = find(yesButton) ? yesButton : startButton;
+      const std::string& button = find(picture::yes) ? picture::yes : picture::start;
       press(button);
       runUntil([&] { return !find(button); }, 10);
     }

@@ -2,6 +2,7 @@
 
 #include "drive/Bot.h"
 #include "drive/Driver.h"
+#include "drive/Pictures.h"
 #include "drive/WayBack.h"
 #include "game/MlotekPackage/Atacks/StrikeTable.h"
 #include "game/PoziomyPackage/Poziom.h"
@@ -30,8 +31,6 @@ using runtime::TouchPhase;
 constexpr int firstFinger = 3;
 constexpr int longestPlay = 40000;
 constexpr const char* exitQuestion = "Do you want to exit?";
-constexpr const char* strikeBar = "MainMenu/strike_btns/";
-constexpr const char* startPageLogo = "MainMenu/start page/logo";
 
 } // namespace
 
@@ -118,7 +117,8 @@ void Storm::fumble() {
   const int kind = between(0, 99);
   if (kind < 50) {
     auto strikes = _driver.items();
-    std::erase_if(strikes, [](const auto& item) { return !item.content.starts_with(strikeBar); });
+    std::erase_if(strikes,
+                  [](const auto& item) { return !item.content.starts_with(picture::strikeBar); });
     if (!strikes.empty()) {
       tap(anywhereIn(anyOf(strikes).area), 0, between(0, chance(0.8) ? 3 : 90));
     }
@@ -238,7 +238,7 @@ void Storm::lift(int finger, ui::Point at) {
   const bool onYesSide = at.x <= _driver.screen().centre().x + strayDistance;
   if (onYesSide && _driver.phase() == Phase::None &&
       (_driver.find(exitQuestion) ||
-       (_lastBackFrame == _driver.frame() && _driver.find(startPageLogo)))) {
+       (_lastBackFrame == _driver.frame() && _driver.find(picture::startPageLogo)))) {
     at = {0, 0};
   }
   _driver.touch(TouchPhase::Ended, finger, at);

@@ -1,5 +1,6 @@
 #include "drive/WayBack.h"
 
+#include "drive/Pictures.h"
 #include "game/Main.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "runtime/Adverts.h"
@@ -14,17 +15,6 @@ using Pictures = std::initializer_list<std::string_view>;
 constexpr int mostMoves = 80;
 /// Long enough for a window to come or go.
 constexpr int framesPerMove = 30;
-
-constexpr const char* yesButton = "MainMenu/przyciski/yes";
-constexpr const char* exitButton = "MainMenu/przyciski/exit";
-constexpr const char* startButton = "MainMenu/przyciski/start";
-constexpr const char* resumeButton = "MainMenu/przyciski/play";
-constexpr const char* pauseButton = "MainMenu/przyciski/pause";
-constexpr const char* playButton = "MainMenu/przyciski/startPage/play";
-constexpr const char* storeButton = "MainMenu/przyciski/swiatupgrades/1/store";
-constexpr const char* strikeButton = "MainMenu/strike_btns/standard/standard";
-constexpr const char* storePage = "MainMenu/upgrades/storeStrikes";
-constexpr const char* goldBar = "MainMenu/coin page/coin-page";
 
 bool advertShowing() {
   return runtime::InterstitialService::instance().showing();
@@ -57,10 +47,11 @@ void goBack(Driver& driver) {
 
 /// The map's own buttons work if the store opens and closes.
 bool visitStore(Driver& driver) {
-  if (driver.find(storePage) || !tapAny(driver, {storeButton})) {
+  if (driver.find(picture::strikesTab) || !tapAny(driver, {picture::store})) {
     return false;
   }
-  if (!driver.runUntil([&] { return driver.find(storePage).has_value(); }, framesPerMove)) {
+  if (!driver.runUntil([&] { return driver.find(picture::strikesTab).has_value(); },
+                       framesPerMove)) {
     return false;
   }
   driver.frames(2);
@@ -68,7 +59,7 @@ bool visitStore(Driver& driver) {
     goBack(driver);
   }
   goBack(driver);
-  return !driver.find(storePage) && findAny(driver, {storeButton});
+  return !driver.find(picture::strikesTab) && findAny(driver, {picture::store});
 }
 
 void checkMapIsInOrder(const Driver& driver) {
@@ -79,7 +70,7 @@ void checkMapIsInOrder(const Driver& driver) {
       game::HitFactory::liveCount() > 0) {
     throw deadEnd(driver, "a play goes on behind the map");
   }
-  if (!driver.find(goldBar)) {
+  if (!driver.find(picture::goldBar)) {
     throw deadEnd(driver, "the map has no gold bar");
   }
 }
@@ -93,8 +84,9 @@ void findWayBack(Driver& driver) {
       return;
     }
     // Where "yes" stands alone it is the only way on.
-    const bool tapped = move % 5 != 0 && (tapAny(driver, {exitButton}) ||
-                                          tapAny(driver, {yesButton, startButton, playButton}));
+    const bool tapped =
+        move % 5 != 0 && (tapAny(driver, {picture::exit}) ||
+                          tapAny(driver, {picture::yes, picture::start, picture::play}));
     if (!tapped && move % 3 == 0) {
       // The plea for a rating comes again and again unless it is tapped away.
       driver.tap({1, 0.3 * driver.screen().height});
@@ -115,7 +107,7 @@ bool resumePlay(Driver& driver) {
     if (phase == Phase::Playing && !game::Main::Paused() && !advertShowing()) {
       return true;
     }
-    if (move % 5 == 0 || !tapAny(driver, {yesButton, startButton, resumeButton})) {
+    if (move % 5 == 0 || !tapAny(driver, {picture::yes, picture::start, picture::resume})) {
       driver.back();
     }
     driver.frames(framesPerMove);
@@ -129,8 +121,8 @@ void checkStrikesWork(Driver& driver) {
     if (driver.phase() != Phase::Playing || !resumePlay(driver)) {
       return;
     }
-    tapAny(driver, {strikeButton});
-    if (driver.runUntil(landed, framesPerMove / 3) && driver.find(pauseButton)) {
+    tapAny(driver, {picture::standardStrike});
+    if (driver.runUntil(landed, framesPerMove / 3) && driver.find(picture::pause)) {
       return;
     }
   }

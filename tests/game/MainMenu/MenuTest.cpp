@@ -1,11 +1,13 @@
 #include "game/MainMenu/Menu.h"
 
+#include "drive/Pictures.h"
 #include "game/MainMenu/GoldPage.h"
 #include "game/Ustawienia/Gold.h"
 #include "gpu/Texture.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,6 +1,8 @@
-#include "support/Menus.h"
+#include "drive/Pictures.h"
 #include "support/ProgressTest.h"
 #include "support/Waves.h"
+
+namespace picture = drive::picture;
 
 namespace {
 
@@ -36,7 +38,7 @@ protected:
 
 TEST_P(ScreenSizesTest, EveryMenuFitsTheScreen) {
   setup.size = GetParam();
-  expectInView({picture::play, picture::info, "MainMenu/start page/logo"});
+  expectInView({picture::play, picture::info, picture::startPageLogo});
   game().press(picture::info);
   game().frames(4000);
   expectInView({picture::exit, "tools used:", "3rd party resources:"});

@@ -1,3 +1,4 @@
+#include "drive/Pictures.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Main.h"
 #include "game/MainMenu/Level/levelPage.h"
@@ -5,7 +6,8 @@
 #include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "scene/Material.h"
-#include "support/Menus.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,4 +1,5 @@
 #include "game/PoziomyPackage/Poziom.h"
+#include "drive/Pictures.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/MlotekPackage/Hits/WhirlHit.h"
@@ -7,8 +8,9 @@
 #include "game/Ustawienia/Gold.h"
 #include "game/World.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
 #include "support/Waves.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "game/MainMenu/Bonus/BonusPage.h"
 
+#include "drive/Pictures.h"
 #include "game/MainMenu/Bonus/Bonus1TileMap.h"
 #include "runtime/Files.h"
-#include "support/Menus.h"
 #include "support/ProgressTest.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
 #include <numeric>
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,10 +1,12 @@
+#include "drive/Pictures.h"
 #include "game/MainMenu/Buttons/BadgeButtons.h"
 #include "game/MainMenu/Buttons/LevelMenuBtn.h"
 #include "game/MainMenu/Map/LevelMenu.h"
 #include "game/QuorvexAndroid.h"
 #include "support/Failures.h"
-#include "support/Menus.h"
 #include "support/WidgetTest.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,5 +1,7 @@
-#include "support/Menus.h"
+#include "drive/Pictures.h"
 #include "support/ProgressTest.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,8 +1,10 @@
+#include "drive/Pictures.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "game/PoziomyPackage/Poziom.h"
-#include "support/Menus.h"
 #include "support/ProgressTest.h"
 #include "support/Waves.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/MainMenu/Level/levelPage.h"
 
+#include "drive/Pictures.h"
 #include "game/Main.h"
 #include "game/MainMenu/Hud/ComboSprite.h"
 #include "game/MainMenu/Hud/ScoreField3D.h"
@@ -9,7 +10,8 @@
 #include "game/QuorvexAndroid.h"
 #include "game/Utils/MyTimer.h"
 #include "support/GameTest.h"
-#include "support/Menus.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,7 +1,10 @@
+#include "drive/Menus.h"
+#include "drive/Pictures.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "runtime/Links.h"
-#include "support/Menus.h"
 #include "support/ProgressTest.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

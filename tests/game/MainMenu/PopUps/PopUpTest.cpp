@@ -1,10 +1,12 @@
+#include "drive/Pictures.h"
 #include "game/MainMenu/PopUps/AtackInfo.h"
 #include "game/MainMenu/PopUps/InfoPopUp.h"
 #include "game/MainMenu/PopUps/LoadingPage.h"
 #include "game/MainMenu/PopUps/YesNoPopUp.h"
 #include "support/Frames.h"
-#include "support/Menus.h"
 #include "support/WidgetTest.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {

@@ -1,6 +1,8 @@
+#include "drive/Pictures.h"
 #include "game/MainMenu/StartPage/CreditsPage.h"
-#include "support/Menus.h"
 #include "support/ProgressTest.h"
+
+namespace picture = drive::picture;
 
 namespace {
 

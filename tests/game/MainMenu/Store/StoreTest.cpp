@@ -1,3 +1,4 @@
+#include "drive/Pictures.h"
 #include "game/MainMenu/Store/GameProductsPage.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
@@ -5,8 +6,9 @@
 #include "game/MlotekPackage/Inventory.h"
 #include "game/MlotekPackage/Mlotek.h"
 #include "game/Music/GameMusic.h"
-#include "support/Menus.h"
 #include "support/ProgressTest.h"
+
+namespace picture = drive::picture;
 
 namespace game {
 namespace {
@@ -14,17 +16,14 @@ namespace {
 using runtime::TouchPhase;
 using testing::Contains;
 
-constexpr const char* strikeCard = "MainMenu/upgrades/tlo";
 constexpr const char* infoButton = "MainMenu/upgrades/info";
-constexpr const char* buyButton = "MainMenu/upgrades/buyBtn";
-constexpr const char* equipButton = "MainMenu/upgrades/hammers/equip";
 
 class Store : public ProgressTest {
 protected:
   void open() {
     openMap();
     game().press(picture::store);
-    game().waitFor(strikeCard);
+    game().waitFor(picture::strikeCard);
     settle();
   }
 
@@ -82,7 +81,7 @@ TEST_F(Store, SellsEveryStrikeAndLevelAtItsPrice) {
       {inventory.comboAtack, {1000, 1000, 1600, 2200}},
       {inventory.centralAtack, {1500, 1300, 1900, 2600}},
       {inventory.whirlAtack, {2500, 2600, 3600, 4800}}};
-  const auto cards = all(strikeCard);
+  const auto cards = all(picture::strikeCard);
   ASSERT_EQ(cards.size(), offers.size());
   for (std::size_t index = 0; index < offers.size(); ++index) {
     const auto& [strike, prices] = offers[index];
@@ -92,7 +91,7 @@ TEST_F(Store, SellsEveryStrikeAndLevelAtItsPrice) {
       buyForExactly(price, x);
     }
     EXPECT_EQ(strike->Level(), 4U);
-    EXPECT_FALSE(at(x, buyButton));
+    EXPECT_FALSE(at(x, picture::buy));
     EXPECT_THAT(sounds(), Contains("/music/inne/extra/4.mp3").Times(1));
     EXPECT_THAT(sounds(), testing::Not(Contains("/music/inne/extra/5.mp3")));
   }
@@ -126,11 +125,11 @@ TEST_F(Store, SellsEveryHammerAtItsPriceAndEquipsOnlyOnRequest) {
     EXPECT_EQ(Inventory::instance()->activeHammer->hammerNumber, equipped);
     EXPECT_EQ(achievement(21).isComplete(), ++owned >= 6);
 
-    game().tap(at(640, equipButton).value());
+    game().tap(at(640, picture::equip).value());
     equipped = nr;
     EXPECT_EQ(Inventory::instance()->activeHammer->hammerNumber, equipped);
-    EXPECT_FALSE(at(640, equipButton));
-    EXPECT_EQ(all("MainMenu/upgrades/hammers/equipped").size(), 1U);
+    EXPECT_FALSE(at(640, picture::equip));
+    EXPECT_EQ(all(picture::equipped).size(), 1U);
     EXPECT_TRUE(game().runUntil(
         [&] { return Mlotek::instance()->activeHammer->hammerNumber == equipped; }));
   }
@@ -186,7 +185,7 @@ TEST_F(Store, AnnouncesTheToyHammerUntilItsTabIsOpenedAndLowersTheVolume) {
   EXPECT_EQ(GameProductsPage::NewHammersCount(), 1U);
   EXPECT_EQ(GameMusic::GlobalVolume(), 0.5);
   game().press(picture::hammersTab);
-  EXPECT_FALSE(shows(strikeCard));
+  EXPECT_FALSE(shows(picture::strikeCard));
   EXPECT_EQ(GameProductsPage::NewHammersCount(), 0U);
   EXPECT_TRUE(runtime::openStore("gameProductsNewItemsCounter").getBool("hammer7Shown"));
   game().back();
@@ -215,7 +214,7 @@ TEST_F(Store, InfoOpensOneWindowAndNoneAfterTheStoreHasClosed) {
   game().back();
   settle();
   EXPECT_FALSE(shows(text));
-  EXPECT_FALSE(shows(strikeCard));
+  EXPECT_FALSE(shows(picture::strikeCard));
 }
 
 TEST_F(Store, OpensPromptlyUnderAnAchievementsBanner) {
@@ -223,7 +222,7 @@ TEST_F(Store, OpensPromptlyUnderAnAchievementsBanner) {
   hub().RegisterEvent(AchievementsControllerBase::DoubleSmashEvent, 1);
   settle();
   game().press(picture::store);
-  EXPECT_TRUE(game().runUntil([&] { return shows(strikeCard); }, 15));
+  EXPECT_TRUE(game().runUntil([&] { return shows(picture::strikeCard); }, 15));
   EXPECT_TRUE(shows("Double Smasher"));
 }
 
@@ -239,7 +238,7 @@ TEST_F(Store, CanBeReopenedWhileItIsClosingAndLeavesNothingBehind) {
   EXPECT_EQ(GameMusic::GlobalVolume(), 0.5);
   game().back();
   settle();
-  EXPECT_FALSE(shows(strikeCard));
+  EXPECT_FALSE(shows(picture::strikeCard));
   EXPECT_TRUE(shows(picture::store));
 }
 
