@@ -37,11 +37,8 @@ TEST(FirstVisit, LeadsByTouchThroughALevelWhoseStarsOutliveTheRun) {
 
     ASSERT_EQ(game("autoplay 30000")["level"]["won"], true);
     game("frames 200");
-    const nlohmann::json items = game("ui")["items"];
-    const auto stars = std::ranges::count_if(items, [](const nlohmann::json& item) {
-      return item.value("picture", "") == picture::wonStar;
-    });
-    ASSERT_GT(stars, 0);
+    const std::size_t stars = game.all(picture::wonStar).size();
+    ASSERT_GT(stars, 0U);
     starCount = ": " + std::to_string(stars) + "/9";
     press(game, {picture::back});
     game("wait " + starCount);

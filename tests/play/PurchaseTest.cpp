@@ -34,11 +34,8 @@ protected:
   /// The middles of the pictures of that name, or of exactly that text, in drawing order.
   static std::vector<ui::Point> placesOf(DriveProcess& game, const std::string& content) {
     std::vector<ui::Point> places;
-    const nlohmann::json items = game("ui")["items"];
-    for (const nlohmann::json& item : items) {
-      if (item.value("picture", item.value("text", "")) == content) {
-        places.push_back(ui::Rect{item["x"], item["y"], item["w"], item["h"]}.centre());
-      }
+    for (const nlohmann::json& item : game.all(content)) {
+      places.push_back(ui::Rect{item["x"], item["y"], item["w"], item["h"]}.centre());
     }
     return places;
   }

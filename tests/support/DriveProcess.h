@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 /// One run of `quorvex-drive`, for tests that restart the game or watch it fail.
 class DriveProcess : public ChildProcess {
@@ -29,13 +32,20 @@ public:
     return answer;
   }
 
-  /// The topmost picture of that name, or exactly that text; null when it is not on the screen.
-  nlohmann::json find(const std::string& content) {
+  /// The pictures of that name, or the texts that are exactly that, in drawing order.
+  std::vector<nlohmann::json> all(const std::string& content) {
     const nlohmann::json items = (*this)("ui")["items"];
-    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const nlohmann::json& item) {
+    std::vector<nlohmann::json> found;
+    std::ranges::copy_if(items, std::back_inserter(found), [&](const nlohmann::json& item) {
       return item.value("picture", item.value("text", "")) == content;
     });
-    return found == items.rend() ? nlohmann::json() : *found;
+    return found;
+  }
+
+  /// The topmost of `all`; null when it is not on the screen.
+  nlohmann::json find(const std::string& content) {
+    auto found = all(content);
+    return found.empty() ? nlohmann::json() : std::move(found.back());
   }
 
   bool shows(const std::string& content) { return !find(content).is_null(); }
