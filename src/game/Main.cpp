@@ -134,6 +134,8 @@ void Main::RepeatLevel() {
 
 void Main::EndLevel() {
   world->EndLevel();
+  // The map's two large pictures should not meet the level's ground and sky in memory.
+  _grafika->releaseTeren();
   Menu::Instance()->lastView(&GameMusic::PlayMenuMusic);
 }
 
@@ -179,6 +181,7 @@ void Main::gpuContextCreated() {
 }
 
 void Main::rootCreated() {
+  STAGE().releaseFreeMemory();
   Menu::Instance()->init(*this);
   Menu::Instance()->MainMenuOn({this, &Main::resourcesLoaded});
 }

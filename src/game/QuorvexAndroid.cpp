@@ -9,6 +9,8 @@
 #include "runtime/Application.h"
 #include "runtime/Intervals.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -32,7 +34,18 @@ QuorvexAndroid::QuorvexAndroid(std::string_view configName) : Main(PRODUCTION, c
 
 void QuorvexAndroid::initSplashScreen() {
   _splash.emplace();
+  EventCenterEngine::instance().enterFrame.add({this, &QuorvexAndroid::addSplashPicture});
   _engineLogo = base::make<EngineLogoScreen>(base::Callback<>(this, &QuorvexAndroid::logoFadedOut));
+}
+
+void QuorvexAndroid::addSplashPicture() {
+  // The first frame paints the engine's logo for the first time, which is work enough.
+  if (std::exchange(_splashWaits, false)) {
+    return;
+  }
+  if (!_splash->addNext()) {
+    EventCenterEngine::instance().enterFrame.remove({this, &QuorvexAndroid::addSplashPicture});
+  }
 }
 
 void QuorvexAndroid::logoFadedOut() {

@@ -22,6 +22,8 @@ public:
 
 private:
   void initSplashScreen();
+  /// One a frame, while the engine's logo covers the screen.
+  void addSplashPicture();
   void logoFadedOut();
   void loadResourcesFun();
   void removeSplashScreen() { _splash.reset(); }
@@ -29,6 +31,7 @@ private:
   void exitApp();
 
   std::optional<SplashScreen> _splash;
+  bool _splashWaits = true;
   base::Ref<EngineLogoScreen> _engineLogo;
   /// The runtime's timer, while an exit is pending.
   std::optional<int> _exitAppCallIntervalId;

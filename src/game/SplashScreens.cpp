@@ -48,8 +48,11 @@ OverlayScreen::~OverlayScreen() {
 
 runtime::OverlayPicture& OverlayScreen::add(runtime::Bitmap bitmap, const base::Vec2& corner) {
   const base::Vec2 size(bitmap.width(), bitmap.height());
-  return *_pictures.emplace_back(runtime::Overlay::instance().add(
-      {base::make<runtime::Bitmap>(std::move(bitmap)), corner.x, corner.y, size.x, size.y}));
+  runtime::OverlayPicture picture{base::make<runtime::Bitmap>(std::move(bitmap)), corner.x,
+                                  corner.y, size.x, size.y};
+  runtime::Overlay& overlay = runtime::Overlay::instance();
+  return *_pictures.emplace_back(_underneath ? overlay.insert(_pictures.size(), std::move(picture))
+                                             : overlay.add(std::move(picture)));
 }
 
 runtime::OverlayPicture& OverlayScreen::addCentred(runtime::Bitmap bitmap) {
@@ -63,11 +66,19 @@ void OverlayScreen::addStretched(runtime::Bitmap bitmap) {
   picture.height = screenSize().y;
 }
 
-SplashScreen::SplashScreen() {
-  addStretched(runtime::readBitmap("packaged/splash.jpg"));
-  addCentred(runtime::readBitmap("packaged/splash-logo.png"));
-  if (ui::PaintedText notice = paintNotice(); !notice.bitmap.empty()) {
-    add(std::move(notice.bitmap), notice.corner);
+bool SplashScreen::addNext() {
+  switch (_added++) {
+  case 0:
+    addStretched(runtime::readBitmap("packaged/splash.jpg"));
+    return true;
+  case 1:
+    addCentred(runtime::readBitmap("packaged/splash-logo.png"));
+    return true;
+  default:
+    if (ui::PaintedText notice = paintNotice(); !notice.bitmap.empty()) {
+      add(std::move(notice.bitmap), notice.corner);
+    }
+    return false;
   }
 }
 

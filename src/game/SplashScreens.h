@@ -18,6 +18,9 @@ public:
   ~OverlayScreen() override;
 
 protected:
+  /// A screen made underneath lies below what the overlay already shows.
+  explicit OverlayScreen(bool underneath = false) : _underneath(underneath) {}
+
   // The first two show the picture at its own size.
   runtime::OverlayPicture& add(runtime::Bitmap bitmap, const base::Vec2& corner);
   runtime::OverlayPicture& addCentred(runtime::Bitmap bitmap);
@@ -25,12 +28,20 @@ protected:
 
 private:
   std::vector<base::Ref<runtime::OverlayPicture>> _pictures;
+  bool _underneath;
 };
 
-/// The game's splash: a background, the logo and the maker's notice.
+/// The game's splash: a background, the logo and the maker's notice. It is made a picture at a
+/// time, under what the overlay already shows, so that no frame waits long for it.
 class SplashScreen final : public OverlayScreen {
 public:
-  SplashScreen();
+  SplashScreen() : OverlayScreen(true) {}
+
+  /// Adds the next picture. Returns whether any is left.
+  bool addNext();
+
+private:
+  int _added = 0;
 };
 
 /// The engine's logo on black: it fades in, stays for a moment and fades out.

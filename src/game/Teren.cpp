@@ -6,8 +6,10 @@
 #include "game/Constants/Consts.h"
 #include "game/DodatkiPoziomu.h"
 #include "game/Efekty/EfektyFactory.h"
+#include "game/Main.h"
 #include "game/SkyBoxLoader.h"
 #include "gpu/Texture.h"
+#include "runtime/Application.h"
 
 #include <utility>
 
@@ -146,6 +148,7 @@ void Teren::disposeTeren() {
   }
   _ground = nullptr;
   _currentPora.reset();
+  Main::STAGE().releaseFreeMemory();
 }
 
 const std::string& Teren::soundPath() const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace gpu {
 namespace {
@@ -30,6 +31,10 @@ void main() {
 constexpr std::array<glm::vec2, 4> corners{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 constexpr std::array<std::uint32_t, 6> indices{0, 1, 2, 2, 1, 3};
 
+bool shown(const runtime::OverlayPicture& picture) {
+  return picture.bitmap && !picture.bitmap->empty() && picture.alpha > 0;
+}
+
 } // namespace
 
 OverlayPainter::OverlayPainter()
@@ -39,32 +44,54 @@ OverlayPainter::OverlayPainter()
   _square.setIndices(indices, TriangleBuffer::Usage::Static);
 }
 
+Texture& OverlayPainter::textureOf(const runtime::OverlayPicture& picture) {
+  auto& texture = _textures[picture.bitmap];
+  if (!texture) {
+    texture = Texture::fromBitmap(*picture.bitmap);
+  }
+  return *texture;
+}
+
+bool OverlayPainter::fillsScreen(const runtime::OverlayPicture& picture, Size screen) {
+  return picture.alpha >= 1 && picture.x <= 0 && picture.y <= 0 &&
+         picture.x + picture.width >= screen.width && picture.y + picture.height >= screen.height &&
+         textureOf(picture).isOpaque();
+}
+
 void OverlayPainter::paint(const runtime::Overlay& overlay) {
   std::erase_if(_textures, [&](const auto& entry) {
-    return std::ranges::none_of(overlay.pictures(),
-                                [&](const auto& shown) { return shown->bitmap == entry.first; });
+    return std::ranges::none_of(overlay.pictures(), [&](const auto& onOverlay) {
+      return onOverlay->bitmap == entry.first;
+    });
   });
   if (!drawing()) {
     return;
   }
   Device& device = *Device::current();
   const Size screen = device.size();
-  for (const auto& picture : overlay.pictures()) {
-    if (!picture->bitmap || picture->bitmap->empty() || picture->alpha <= 0) {
+  const auto& pictures = overlay.pictures();
+  // What lies under an opaque picture that fills the screen would only be painted over.
+  auto first = pictures.begin();
+  for (auto picture = pictures.end(); picture != pictures.begin();) {
+    --picture;
+    if (shown(**picture) && fillsScreen(**picture, screen)) {
+      first = picture;
+      break;
+    }
+  }
+  for (const auto& picture : std::span(first, pictures.end())) {
+    if (!shown(*picture)) {
       continue;
     }
-    auto& texture = _textures[picture->bitmap];
-    if (!texture) {
-      texture = Texture::fromBitmap(*picture->bitmap);
-    }
-    const bool opaque = texture->isOpaque() && picture->alpha >= 1;
+    Texture& texture = textureOf(*picture);
+    const bool opaque = texture.isOpaque() && picture->alpha >= 1;
     device.setState({.blend = opaque ? Blend::Opaque : Blend::Alpha});
     _program.use();
     Program::set(_rectangle,
                  glm::vec4(picture->x / screen.width, picture->y / screen.height,
                            picture->width / screen.width, picture->height / screen.height));
     Program::set(_tint, glm::vec4(1, 1, 1, std::min(picture->alpha, 1.0)));
-    texture->bind();
+    texture.bind();
     _square.draw(0, indices.size());
   }
 }

@@ -18,6 +18,9 @@ public:
   void paint(const runtime::Overlay& overlay);
 
 private:
+  Texture& textureOf(const runtime::OverlayPicture& picture);
+  bool fillsScreen(const runtime::OverlayPicture& picture, Size screen);
+
   Program _program;
   Program::Uniform _rectangle;
   Program::Uniform _tint;

@@ -24,9 +24,9 @@ bool hasFullAlpha(std::span<const std::uint8_t> rgba) {
   return true;
 }
 
-void uploadPixels(int level, Size size, const std::vector<std::uint8_t>& rgba) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba.data());
+void uploadPixels(int level, const runtime::Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels().data());
 }
 
 /// A band at a time, so that a large picture never lies unpacked in memory twice.
@@ -64,13 +64,24 @@ std::shared_ptr<Texture> Texture::fromPixels(Size size, std::span<const std::uin
           static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
     throw base::Error("The pixels do not match the size of the texture");
   }
-  return std::make_shared<Texture>(size, hasFullAlpha(rgba), Pixels{{rgba.begin(), rgba.end()}});
+  runtime::Bitmap bitmap(size.width, size.height);
+  std::ranges::copy(rgba, reinterpret_cast<std::uint8_t*>(bitmap.pixels().data()));
+  return fromBitmap(std::move(bitmap));
 }
 
 std::shared_ptr<Texture> Texture::fromBitmap(const runtime::Bitmap& bitmap) {
+  return fromBitmap(runtime::Bitmap(bitmap));
+}
+
+std::shared_ptr<Texture> Texture::fromBitmap(runtime::Bitmap&& bitmap) {
+  if (bitmap.empty()) {
+    throw base::Error("The pixels do not match the size of the texture");
+  }
   const auto pixels = bitmap.pixels();
-  return fromPixels({bitmap.width(), bitmap.height()},
-                    {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+  const bool opaque =
+      hasFullAlpha({reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()});
+  const Size size{bitmap.width(), bitmap.height()};
+  return std::make_shared<Texture>(size, opaque, Pixels{std::move(bitmap)});
 }
 
 std::shared_ptr<Texture> Texture::fromCompressed(std::span<const std::uint8_t> file,
@@ -126,7 +137,7 @@ void Texture::upload() {
   // A driver sets room for mipmaps aside unless the filter says that there will be none.
   apply({});
   if (const auto* pixels = std::get_if<Pixels>(&_source)) {
-    uploadPixels(0, _size, pixels->rgba);
+    uploadPixels(0, pixels->bitmap);
     _mipmapsPending = true;
   } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {
     upload(*image);

@@ -3,6 +3,7 @@
 #include "gpu/CompressedImage.h"
 #include "gpu/Device.h"
 #include "gpu/Handle.h"
+#include "runtime/Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,13 +34,15 @@ public:
   /// From RGBA bytes, the top row first, which are copied as they are.
   static std::shared_ptr<Texture> fromPixels(Size size, std::span<const std::uint8_t> rgba);
   static std::shared_ptr<Texture> fromBitmap(const runtime::Bitmap& bitmap);
+  /// Takes the bitmap's pixels over instead of copying them.
+  static std::shared_ptr<Texture> fromBitmap(runtime::Bitmap&& bitmap);
   /// From the bytes of a compressed texture file; a damaged one raises an error naming `path`.
   /// Its smaller levels are dropped unless `keepMipmaps` is set.
   static std::shared_ptr<Texture> fromCompressed(std::span<const std::uint8_t> file,
                                                  std::string_view path, bool keepMipmaps = true);
 
   struct Pixels {
-    std::vector<std::uint8_t> rgba;
+    runtime::Bitmap bitmap;
   };
   using Source = std::variant<std::monostate, Pixels, CompressedImage>;
 

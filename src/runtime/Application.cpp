@@ -50,6 +50,12 @@ Application::Application() : _processor(hostProcessor) {
 
 Application::~Application() = default;
 
+void Application::releaseFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void Application::openWindow(ScreenSize size, bool fullscreen) {
   _window = std::make_unique<Window>(size, fullscreen ? Window::Kind::Fullscreen
                                                       : Window::Kind::Windowed);

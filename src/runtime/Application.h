@@ -71,6 +71,10 @@ public:
   bool drawing() const { return _window && _drawing && (_active || _offscreen); }
   void setDrawing(bool drawing) { _drawing = drawing; }
 
+  /// Hands the allocator's free pages back to the system. Worth its few milliseconds only after
+  /// much has been freed, such as a page or a level's terrain.
+  void releaseFreeMemory();
+
   /// "ARM" or "x86".
   const std::string& processor() const { return _processor; }
   void setProcessor(std::string name) { _processor = std::move(name); }

@@ -1,5 +1,7 @@
 #include "runtime/Overlay.h"
 
+#include <algorithm>
+
 namespace runtime {
 
 Overlay& Overlay::instance() {
@@ -9,6 +11,12 @@ Overlay& Overlay::instance() {
 
 std::shared_ptr<OverlayPicture> Overlay::add(OverlayPicture picture) {
   return _pictures.emplace_back(std::make_shared<OverlayPicture>(std::move(picture)));
+}
+
+std::shared_ptr<OverlayPicture> Overlay::insert(std::size_t position, OverlayPicture picture) {
+  const auto at =
+      _pictures.begin() + static_cast<std::ptrdiff_t>(std::min(position, _pictures.size()));
+  return *_pictures.insert(at, std::make_shared<OverlayPicture>(std::move(picture)));
 }
 
 void Overlay::remove(const std::shared_ptr<OverlayPicture>& picture) {

@@ -24,6 +24,8 @@ public:
 
   /// Puts a picture on top. Keep the result to move it, fade it or remove it.
   std::shared_ptr<OverlayPicture> add(OverlayPicture picture);
+  /// Puts a picture `position` places from the bottom, or on top if there are fewer.
+  std::shared_ptr<OverlayPicture> insert(std::size_t position, OverlayPicture picture);
   void remove(const std::shared_ptr<OverlayPicture>& picture);
 
   /// From the bottom up.

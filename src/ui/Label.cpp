@@ -91,11 +91,11 @@ Rect Label::clip() const {
 }
 
 void Label::paint(Point scale) {
-  const PaintedText painted = paintText(layout(), _format, scale, clip());
-  const runtime::Bitmap& bitmap = painted.bitmap;
+  PaintedText painted = paintText(layout(), _format, scale, clip());
   const Point corner = painted.corner / scale;
-  _picture = {bitmap.empty() ? nullptr : Texture::fromBitmap(bitmap),
-              {corner.x, corner.y, bitmap.width() / scale.x, bitmap.height() / scale.y},
+  const Point size = Point(painted.bitmap.width(), painted.bitmap.height()) / scale;
+  _picture = {painted.bitmap.empty() ? nullptr : Texture::fromBitmap(std::move(painted.bitmap)),
+              {corner.x, corner.y, size.x, size.y},
               scale};
 }
 

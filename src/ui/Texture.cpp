@@ -8,9 +8,11 @@
 namespace ui {
 
 base::Ref<Texture> Texture::fromBitmap(const runtime::Bitmap& bitmap, std::string name) {
-  const auto pixels = bitmap.pixels();
-  const std::span bytes(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes());
-  return of(gpu::Texture::fromPixels({bitmap.width(), bitmap.height()}, bytes), std::move(name));
+  return of(gpu::Texture::fromBitmap(bitmap), std::move(name));
+}
+
+base::Ref<Texture> Texture::fromBitmap(runtime::Bitmap&& bitmap, std::string name) {
+  return of(gpu::Texture::fromBitmap(std::move(bitmap)), std::move(name));
 }
 
 base::Ref<Texture> Texture::fromCompressed(std::span<const std::uint8_t> file,

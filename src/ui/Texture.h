@@ -21,6 +21,8 @@ class Texture : public base::Object {
 public:
   /// `name` is the picture's logical name, for tools that look at the screen.
   static base::Ref<Texture> fromBitmap(const runtime::Bitmap& bitmap, std::string name = {});
+  /// Takes the bitmap's pixels over instead of copying them.
+  static base::Ref<Texture> fromBitmap(runtime::Bitmap&& bitmap, std::string name = {});
   /// From the bytes of a compressed texture file; a damaged one throws an error naming `path`.
   static base::Ref<Texture> fromCompressed(std::span<const std::uint8_t> file,
                                            std::string_view path, std::string name);

@@ -15,6 +15,7 @@
 #include "game/MainMenu/Store/GameProductsPage.h"
 #include "game/MainMenu/Utils/AssetColection.h"
 #include "game/Ustawienia/Gold.h"
+#include "runtime/Application.h"
 
 #include <utility>
 
@@ -115,6 +116,7 @@ void Menu::changeCurrent(ui::Container& page) {
   std::exchange(_oldAssetColection, nullptr)->disposeAllAssets();
   dropStore();
   removeCurrentPage();
+  Main::STAGE().releaseFreeMemory();
   _current = std::exchange(_pending, nullptr);
   addChild(_current);
   _onComplete();

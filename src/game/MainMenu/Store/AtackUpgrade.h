@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AssetColection;
 class AtackInfo;
 class MlotekAtackBase;
 class PriceButton;
@@ -37,6 +38,7 @@ private:
   void dropInfo();
 
   base::Ref<MlotekAtackBase> _atack;
+  base::Ref<AssetColection> _cards;
   base::Ref<ui::Container> _content = addNew<ui::Container>();
   /// The background and the strike's picture.
   base::Ref<ui::Container> _tlo = _content->addNew<ui::Container>();

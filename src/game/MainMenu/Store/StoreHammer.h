@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AssetColection;
 class HammerBase;
 class HammersPage;
 
@@ -22,7 +23,7 @@ public:
   void refresh();
 
 private:
-  void loadPictures();
+  void loadPictures(AssetColection& assets);
   void addButtons(const StoreTextures& textures);
   void markArrived(const base::Ref<AtfLoadedData>& data);
   void equipButtonArrived(const base::Ref<AtfLoadedData>& data);

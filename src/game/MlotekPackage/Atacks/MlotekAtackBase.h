@@ -14,6 +14,7 @@ class Node;
 
 namespace game {
 
+class AssetColection;
 class Mlotek;
 class StrikeCooldown;
 
@@ -47,8 +48,8 @@ public:
   void Unlock();
   void NextLevel();
   /// The strike as it is now, locked or not. The picture is only lent, and is empty until its
-  /// background has loaded into the current page's collection.
-  const base::Ref<ui::Container>& ProductImage();
+  /// background has loaded into `assets`. Once they have freed it, the next call loads it again.
+  const base::Ref<ui::Container>& ProductImage(AssetColection& assets);
   /// Once, when the picture is filled; at once if it is.
   void addProductImageLoadedListener(const base::Callback<>& listener);
 
