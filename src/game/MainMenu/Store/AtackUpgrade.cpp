@@ -35,7 +35,7 @@ base::Weak<AtackInfo> newestInfo;
 
 AtackUpgrade::AtackUpgrade(const base::Callback<>& onLoaded, base::Ref<MlotekAtackBase> atack,
                            const StoreTextures& textures)
-    : _atack(std::move(atack)), _cards(textures.cards), _litPips(_atack->Level()) {
+    : _atack(std::move(atack)), _litPips(_atack->Level()) {
   _tlo->addChild(textures.upgradeTexture->CreateImageFromTexture());
   _tlo->setAlpha(_atack->isAtackEnabled() ? 1 : lockedAlpha);
   _content->setPosition(-_tlo->width() / 2, -_tlo->height() / 2);
@@ -82,7 +82,7 @@ base::Ref<PriceButton> AtackUpgrade::addOffer(ui::Container& view, const char* c
 }
 
 void AtackUpgrade::refresh() {
-  const auto& picture = _atack->ProductImage(*_cards);
+  const auto& picture = _atack->ProductImage();
   picture->borrowed = true;
   _tlo->addChild(picture);
 

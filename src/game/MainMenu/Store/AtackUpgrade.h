@@ -7,7 +7,6 @@
 
 namespace game {
 
-class AssetColection;
 class AtackInfo;
 class MlotekAtackBase;
 class PriceButton;
@@ -38,7 +37,6 @@ private:
   void dropInfo();
 
   base::Ref<MlotekAtackBase> _atack;
-  base::Ref<AssetColection> _cards;
   base::Ref<ui::Container> _content = addNew<ui::Container>();
   /// The background and the strike's picture.
   base::Ref<ui::Container> _tlo = _content->addNew<ui::Container>();

@@ -1,6 +1,5 @@
 #include "game/MainMenu/Store/ProductPageBase.h"
 
-#include "game/Main.h"
 #include "game/MainMenu/Buttons/BadgeButtons.h"
 #include "game/MainMenu/Buttons/MenuButtons.h"
 #include "game/MainMenu/Menu.h"
@@ -10,7 +9,6 @@
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Utils/LoaderEngine.h"
 #include "game/MainMenu/Utils/TextureBatch.h"
-#include "runtime/Application.h"
 #include "ui/Animate.h"
 
 namespace game {
@@ -39,7 +37,6 @@ ProductPageBase::ProductPageBase()
   if (const auto page = closingPage.lock()) {
     page->closed();
   }
-  textures.cards = _assets;
   Container::addChild(_content);
   addedToStage.add({this, &ProductPageBase::open});
 }
@@ -134,7 +131,6 @@ void ProductPageBase::dispose() {
     disposeTabs();
     _assets->disposeAllAssets();
     Container::dispose();
-    Main::STAGE().releaseFreeMemory();
   }
 }
 

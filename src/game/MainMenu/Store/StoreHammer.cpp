@@ -40,7 +40,7 @@ TextureCallback centredIn(ui::Container& layer) {
 StoreHammer::StoreHammer(HammersPage& carousel, base::Ref<HammerBase> hammer,
                          const StoreTextures& textures, bool isNew)
     : _carousel(carousel), _hammer(std::move(hammer)) {
-  loadPictures(*textures.cards);
+  loadPictures();
   addButtons(textures);
   refresh();
   _originScale = stageShare * Menu::StageHeight() / _area.height;
@@ -50,8 +50,8 @@ StoreHammer::StoreHammer(HammersPage& carousel, base::Ref<HammerBase> hammer,
   }
 }
 
-void StoreHammer::loadPictures(AssetColection& assets) {
-  const base::Vec2 size = _hammer->getStoreImage(assets, centredIn(*_picture)).Size;
+void StoreHammer::loadPictures() {
+  const base::Vec2 size = _hammer->getStoreImage(centredIn(*_picture)).Size;
   const auto placeholder = _picture->addNew<ui::Image>(Grafika::TempTexture());
   placeholder->setAlpha(0);
   placeholder->setSize(size.x, size.y);

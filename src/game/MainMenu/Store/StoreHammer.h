@@ -6,7 +6,6 @@
 
 namespace game {
 
-class AssetColection;
 class HammerBase;
 class HammersPage;
 
@@ -23,7 +22,7 @@ public:
   void refresh();
 
 private:
-  void loadPictures(AssetColection& assets);
+  void loadPictures();
   void addButtons(const StoreTextures& textures);
   void markArrived(const base::Ref<AtfLoadedData>& data);
   void equipButtonArrived(const base::Ref<AtfLoadedData>& data);

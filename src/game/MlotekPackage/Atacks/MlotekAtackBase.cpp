@@ -4,6 +4,7 @@
 #include "game/AssetsPackage/DeviceConfig.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Main.h"
+#include "game/MainMenu/Menu.h"
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/AssetColection.h"
 #include "game/MlotekPackage/Atacks/StrikeCooldown.h"
@@ -116,13 +117,13 @@ void MlotekAtackBase::NextLevel() {
   }
 }
 
-const base::Ref<ui::Container>& MlotekAtackBase::ProductImage(AssetColection& assets) {
+const base::Ref<ui::Container>& MlotekAtackBase::ProductImage() {
   if (hasBackground()) {
     fitProductImage();
   } else {
     _productImage->removeChildren();
-    assets.LoadTexture(pictureFolder(_boomType) + "tlo",
-                       {this, &MlotekAtackBase::backgroundArrived}, true, true);
+    Menu::assetColection().LoadTexture(pictureFolder(_boomType) + "tlo",
+                                       {this, &MlotekAtackBase::backgroundArrived}, true, true);
   }
   return _productImage;
 }

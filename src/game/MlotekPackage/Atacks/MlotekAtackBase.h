@@ -14,7 +14,6 @@ class Node;
 
 namespace game {
 
-class AssetColection;
 class Mlotek;
 class StrikeCooldown;
 
@@ -48,8 +47,8 @@ public:
   void Unlock();
   void NextLevel();
   /// The strike as it is now, locked or not. The picture is only lent, and is empty until its
-  /// background has loaded into `assets`. Once they have freed it, the next call loads it again.
-  const base::Ref<ui::Container>& ProductImage(AssetColection& assets);
+  /// background has loaded into the current page's collection.
+  const base::Ref<ui::Container>& ProductImage();
   /// Once, when the picture is filled; at once if it is.
   void addProductImageLoadedListener(const base::Callback<>& listener);
 

@@ -5,6 +5,7 @@
 #include "game/AssetsPackage/AtfLoader.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Main.h"
+#include "game/MainMenu/Menu.h"
 #include "game/MainMenu/UiExtensions/LoadableAtfTexture.h"
 #include "game/MainMenu/Utils/AssetColection.h"
 #include "game/MlotekPackage/Inventory.h"
@@ -42,9 +43,8 @@ void HammerBase::Equip() const {
   Inventory::instance()->EquipHammer(hammerNumber);
 }
 
-AssetInfo HammerBase::getStoreImage(AssetColection& assets,
-                                    const TextureCallback& onComplete) const {
-  return assets.LoadTexture(storePicture(std::to_string(hammerNumber)), onComplete);
+AssetInfo HammerBase::getStoreImage(const TextureCallback& onComplete) const {
+  return Menu::assetColection().LoadTexture(storePicture(std::to_string(hammerNumber)), onComplete);
 }
 
 void HammerBase::getDisabledStoreHammerImage(const TextureCallback& onComplete) {

@@ -14,8 +14,6 @@ class TextureMaterial;
 
 namespace game {
 
-class AssetColection;
-
 /// One of the seven hammers: its settings, whether it has been bought, and its model, which is
 /// loaded only while it is equipped.
 class HammerBase : public base::Object, public LoadedComponent, public SharedData {
@@ -32,7 +30,7 @@ public:
   void Equip() const;
 
   /// Loads its store picture into the current page's collection.
-  AssetInfo getStoreImage(AssetColection& assets, const TextureCallback& onComplete) const;
+  AssetInfo getStoreImage(const TextureCallback& onComplete) const;
   static void getDisabledStoreHammerImage(const TextureCallback& onComplete);
   static void getEquippedStoreHammerImage(const TextureCallback& onComplete);
   static void getEquippedBtnImage(const TextureCallback& onComplete);
