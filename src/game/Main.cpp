@@ -134,8 +134,6 @@ void Main::RepeatLevel() {
 
 void Main::EndLevel() {
   world->EndLevel();
-  // The map's two large pictures should not meet the level's ground and sky in memory.
-  _grafika->releaseTeren();
   Menu::Instance()->lastView(&GameMusic::PlayMenuMusic);
 }
 

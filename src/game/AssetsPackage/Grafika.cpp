@@ -183,12 +183,6 @@ base::Ref<Teren> Grafika::getTeren(int rozdzial, int nr, TimeOfDay pora,
   return _currentTeren;
 }
 
-void Grafika::releaseTeren() {
-  if (_currentTeren) {
-    _currentTeren->disposeTeren();
-  }
-}
-
 void Grafika::resetIterators() {
   for (const auto& malpa : _malpy.objects()) {
     malpa->reset();

@@ -49,9 +49,6 @@ public:
   /// Rewinds the pools and starts loading a level's terrain, which is returned at once. `onLoaded`
   /// runs inside this call when that terrain is already loaded for that time of day.
   base::Ref<Teren> getTeren(int rozdzial, int nr, TimeOfDay pora, base::Callback<Teren&> onLoaded);
-  /// Frees the current terrain's textures, sky and scenery. It stays current, and loads again when
-  /// it is next asked for.
-  void releaseTeren();
   /// The scenery of a level.
   static base::Ref<DodatkiPoziomu> DodatkiTerenu(int rozdzial, int nr);
   static void LoadLevelResources(bool registered);
