@@ -15,14 +15,14 @@ SPELLS = DEVICE / "MainMenu" / "spels"
 
 
 def bake_heroine():
-    _textured(heroine.build(), "body")
+    _textured(heroine.build(), "body", closed=True)
     meshes.marker("mlot", heroine.GRIP)
     models.export_model(MODELS / "mlotek/mlotek.awd")
 
 
 def bake_hammer(number):
     hammer = hammers.HAMMERS[number]
-    _textured(hammers.played(number), "mlot")
+    _textured(hammers.played(number), "mlot", closed=True)
     for name, position in hammer.swing.markers(hammer.half_length).items():
         meshes.marker(name, position)
     if hammer.shows_arrows:
@@ -41,7 +41,7 @@ def bake_gorilla():
 
 
 def bake_rocket():
-    _textured(rocket.build(), "body")
+    _textured(rocket.build(), "body", closed=True)
     models.export_model(MODELS / "malpa/rocket/rocket.awd")
 
 
@@ -94,16 +94,22 @@ def _spell(name, surfaces_by_mesh, pixels):
 
 def _thief(figure, path):
     """The game keeps the gear of whichever file it reads last, so both hold the same."""
-    _textured(figure, "body")
+    _textured(figure, "body", closed=True)
     _textured(gear.helmet(), "kask")
     _textured(gear.parachute(), "spadochron")
     models.export_model(MODELS / path)
 
 
-def _textured(figure, carrier):
-    """Adds the figure's meshes; the one called `carrier` names the texture file."""
+def _textured(figure, carrier, closed=False):
+    """Adds the figure's meshes; the one called `carrier` names the texture file.
+
+    A `closed` figure is made of closed pieces, whose openings lie inside other pieces, so its
+    material is one-sided: the game then never draws the backs, which its fronts always hide.
+    The gear is left two-sided, since a parachute's canopy and a helmet's rim show their insides.
+    """
     atlas = Atlas(figure)
     path, material = _texture(figure.name, atlas.shaded())
+    material.use_backface_culling = closed
     objects = _parts(atlas, material)
     if len(objects) == 1:
         objects[0].name = carrier
