@@ -1,5 +1,7 @@
 #include "game/Main.h"
 
+#include "gpu/Texture.h"
+
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Advertisment/AdsCenter.h"
 #include "game/Advertisment/ILinker.h"
@@ -14,6 +16,7 @@
 #include "game/Ustawienia/Data.h"
 #include "game/Ustawienia/UserSettings.h"
 #include "game/World.h"
+#include "gpu/Texture.h"
 #include "runtime/Application.h"
 #include "ui/Stage.h"
 
@@ -134,6 +137,10 @@ void Main::RepeatLevel() {
 
 void Main::EndLevel() {
   world->EndLevel();
+  // The map's large pictures are decoded next. The level's own textures keep only their blocks
+  // meanwhile, and are unpacked again when it is played once more.
+  gpu::Texture::releaseUnpackedCopies();
+  STAGE().releaseFreeMemory();
   Menu::Instance()->lastView(&GameMusic::PlayMenuMusic);
 }
 

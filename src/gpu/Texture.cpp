@@ -8,12 +8,15 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace gpu {
 namespace {
 
 std::size_t liveTextures = 0;
+/// Those that keep their compressed blocks beside an unpacked copy.
+std::set<Texture*> unpackedTextures;
 
 bool hasFullAlpha(std::span<const std::uint8_t> rgba) {
   for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
@@ -110,6 +113,7 @@ void Texture::dispose() {
   }
   _source = {};
   _handle = {};
+  unpackedTextures.erase(this);
   --liveTextures;
 }
 
@@ -141,8 +145,20 @@ void Texture::upload() {
     _mipmapsPending = true;
   } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {
     upload(*image);
+    if (!Device::current()->prefersCompressedTextures()) {
+      // The blocks take a quarter or less of the room of the pixels, so they are kept to unpack
+      // them again once the copy has been freed.
+      unpackedTextures.insert(this);
+      return;
+    }
   }
   _source = {};
+}
+
+void Texture::releaseUnpackedCopies() {
+  for (Texture* texture : std::exchange(unpackedTextures, {})) {
+    texture->_handle = {};
+  }
 }
 
 void Texture::upload(const CompressedImage& image) {

@@ -65,6 +65,10 @@ public:
   /// The number of textures that hold pixels.
   static std::size_t liveCount();
 
+  /// Frees the unpacked copy of every texture that keeps its compressed blocks; each is unpacked
+  /// again when it is next drawn. Only a software renderer unpacks, so elsewhere nothing changes.
+  static void releaseUnpackedCopies();
+
 private:
   void upload();
   void upload(const CompressedImage& image);

@@ -76,6 +76,20 @@ TEST(Texture, CompressedPicturesShowUprightWithTheirAlpha) {
   EXPECT_EQ(screen.device.counters().triangles, 1U);
 }
 
+TEST(Texture, AFreedUnpackedCopyIsMadeAgainWhenDrawn) {
+  const auto twoColors = gpu::Texture::fromCompressed(
+      ddsFile("DXT1", 4, 8, 2, {redBlock, blueBlock, redBlock}), "two.atf");
+  TestScreen screen({32, 32});
+  for (int round = 0; round < 2; ++round) {
+    const runtime::Bitmap shot = show(screen.device, *twoColors, gpu::Blend::Opaque);
+    EXPECT_THAT(shot.at(16, 2), IsColor(0xFF0000)) << round;
+    EXPECT_THAT(shot.at(16, 29), IsColor(0x0000FF)) << round;
+    gpu::Texture::releaseUnpackedCopies();
+  }
+  twoColors->dispose();
+  gpu::Texture::releaseUnpackedCopies();
+}
+
 TEST(Texture, DamagedFilesAreNamed) {
   const Bytes sound = ddsFile("DXT1", 4, 8, 2, {redBlock, blueBlock, redBlock});
   std::vector<Bytes> damaged{ddsFile("DXT3", 4, 4, 1, {redBlock, redBlock}),
