@@ -1,7 +1,5 @@
 #include "game/Main.h"
 
-#include "gpu/Texture.h"
-
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Advertisment/AdsCenter.h"
 #include "game/Advertisment/ILinker.h"
@@ -138,9 +136,9 @@ void Main::RepeatLevel() {
 void Main::EndLevel() {
   world->EndLevel();
   // The map's large pictures are decoded next. The level's own textures keep only their blocks
-  // meanwhile, and are unpacked again when it is played once more.
+  // meanwhile, and are unpacked again when it is played once more. The page switch to the map
+  // trims the heap.
   gpu::Texture::releaseUnpackedCopies();
-  STAGE().releaseFreeMemory();
   Menu::Instance()->lastView(&GameMusic::PlayMenuMusic);
 }
 
