@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -55,9 +58,41 @@ bool isJpeg(std::span<const std::uint8_t> file) {
 
 } // namespace
 
+void Bitmap::Release::operator()(Pixel* pixels) const {
+  if (decoded) {
+    stbi_image_free(pixels);
+  } else {
+    std::free(pixels);
+  }
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)),
-      _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
+    : _width(std::max(width, 0)), _height(std::max(height, 0)) {
+  if (count() == 0) {
+    _width = _height = 0;
+    return;
+  }
+  _pixels.reset(static_cast<Pixel*>(std::malloc(count() * sizeof(Pixel))));
+  if (!_pixels) {
+    throw std::bad_alloc();
+  }
+  std::uninitialized_fill_n(_pixels.get(), count(), fill);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other._width, other._height) {
+  std::ranges::copy(other.pixels(), _pixels.get());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : _width(std::exchange(other._width, 0)), _height(std::exchange(other._height, 0)),
+      _pixels(std::move(other._pixels)) {}
+
+Bitmap& Bitmap::operator=(Bitmap other) noexcept {
+  std::swap(_width, other._width);
+  std::swap(_height, other._height);
+  std::swap(_pixels, other._pixels);
+  return *this;
+}
 
 Bitmap Bitmap::decode(std::span<const std::uint8_t> file, const std::string& name) {
   const auto size = static_cast<int>(file.size());
@@ -70,15 +105,15 @@ Bitmap Bitmap::decode(std::span<const std::uint8_t> file, const std::string& nam
   if (width > largestSide || height > largestSide) {
     throw base::FileError(name, "the picture is too large");
   }
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-      stbi_load_from_memory(file.data(), size, &width, &height, nullptr, channels),
-      &stbi_image_free);
-  if (!decoded || (isPng(file) && !checksumsHold(file))) {
+  Bitmap bitmap;
+  bitmap._pixels = {reinterpret_cast<Pixel*>(stbi_load_from_memory(file.data(), size, &width,
+                                                                   &height, nullptr, channels)),
+                    Release{.decoded = true}};
+  if (!bitmap._pixels || (isPng(file) && !checksumsHold(file))) {
     throw base::FileError(name, "the picture is damaged");
   }
-  Bitmap bitmap(width, height);
-  const auto bytes = std::as_writable_bytes(bitmap.pixels());
-  std::memcpy(bytes.data(), decoded.get(), bytes.size());
+  bitmap._width = width;
+  bitmap._height = height;
   return bitmap;
 }
 
@@ -99,7 +134,7 @@ void Bitmap::flipVertically() {
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
   if (empty() ||
-      !stbi_write_png(file.c_str(), _width, _height, channels, _pixels.data(), _width * channels)) {
+      !stbi_write_png(file.c_str(), _width, _height, channels, _pixels.get(), _width * channels)) {
     throw base::FileError(file.string(), "cannot be written");
   }
 }

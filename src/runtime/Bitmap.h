@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace runtime {
 
@@ -29,20 +29,24 @@ class Bitmap {
 public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
+  Bitmap(const Bitmap& other);
+  Bitmap(Bitmap&& other) noexcept;
+  Bitmap& operator=(Bitmap other) noexcept;
+  ~Bitmap() = default;
 
   /// Decodes a PNG or JPEG file's bytes. Throws an error naming `name` if they are damaged.
   static Bitmap decode(std::span<const std::uint8_t> file, const std::string& name);
 
   int width() const { return _width; }
   int height() const { return _height; }
-  bool empty() const { return _pixels.empty(); }
+  bool empty() const { return count() == 0; }
 
   /// The position must lie inside the picture.
   Pixel& at(int x, int y) { return _pixels[index(x, y)]; }
   const Pixel& at(int x, int y) const { return _pixels[index(x, y)]; }
 
-  std::span<Pixel> pixels() { return _pixels; }
-  std::span<const Pixel> pixels() const { return _pixels; }
+  std::span<Pixel> pixels() { return {_pixels.get(), count()}; }
+  std::span<const Pixel> pixels() const { return {_pixels.get(), count()}; }
 
   /// Replaces the pixels under `source` placed at (x, y); what falls outside is left out.
   void copyPixels(const Bitmap& source, int x, int y);
@@ -52,6 +56,16 @@ public:
   void savePng(const std::filesystem::path& file) const;
 
 private:
+  /// The decoder's own buffer is taken over rather than copied, so that a large picture never
+  /// lies in memory twice while it is read.
+  struct Release {
+    bool decoded;
+    void operator()(Pixel* pixels) const;
+  };
+
+  std::size_t count() const {
+    return static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+  }
   std::size_t index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
            static_cast<std::size_t>(x);
@@ -59,7 +73,7 @@ private:
 
   int _width = 0;
   int _height = 0;
-  std::vector<Pixel> _pixels;
+  std::unique_ptr<Pixel[], Release> _pixels;
 };
 
 } // namespace runtime
