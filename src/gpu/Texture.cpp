@@ -8,6 +8,8 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -27,13 +29,81 @@ bool hasFullAlpha(std::span<const std::uint8_t> rgba) {
   return true;
 }
 
-void uploadPixels(int level, const runtime::Bitmap& bitmap) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels().data());
+/// A 4x4 ordered dither. Its sixteen steps spread the rounding of 16-bit colour, so that smooth
+/// shades show no bands.
+constexpr std::array<std::array<int, 4>, 4> ditherSteps{
+    {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+/// Not one of the dither's steps: rounds to the nearest.
+constexpr int nearestStep = -1;
+
+/// One channel of 8 bits cut to `bits`. The fraction lost decides the rounding against a threshold
+/// that `step` picks, in 512ths; the thresholds keep clear of the ends, so that a colour that the
+/// fewer bits hold exactly comes back as it was.
+unsigned cutChannel(std::uint8_t value, int bits, int step) {
+  constexpr int most = 255;
+  constexpr int whole = 512;
+  constexpr int margin = whole / 8;
+  constexpr int spread = (whole - 2 * margin) / 32;
+  const int threshold = step == nearestStep ? whole / 2 : margin + (2 * step + 1) * spread;
+  const int levels = (1 << bits) - 1;
+  return static_cast<unsigned>((value * levels * whole + threshold * most) / (most * whole));
 }
 
-/// A band at a time, so that a large picture never lies unpacked in memory twice.
-void uploadUnpacked(int index, const CompressedImage& image, const CompressedImage::Level& level) {
+/// Packs RGBA rows of `width` pixels as 5-6-5 colour into the first half of their own memory. Each
+/// pixel is read before its own slot or any later one is written.
+std::span<const std::byte> packTo565(std::span<std::byte> rgba, int width, bool dither) {
+  constexpr std::size_t channels = 4;
+  const auto columns = static_cast<std::size_t>(width);
+  const std::size_t rows = rgba.size() / channels / columns;
+  for (std::size_t y = 0, slot = 0; y < rows; ++y) {
+    const auto& steps = ditherSteps[y % 4];
+    for (std::size_t x = 0; x < columns; ++x, ++slot) {
+      const int step = dither ? steps[x % 4] : nearestStep;
+      const auto channel = [&](std::size_t index, int bits) {
+        return cutChannel(std::to_integer<std::uint8_t>(rgba[slot * channels + index]), bits, step);
+      };
+      const auto packed =
+          static_cast<std::uint16_t>(channel(0, 5) << 11U | channel(1, 6) << 5U | channel(2, 5));
+      std::memcpy(&rgba[slot * sizeof packed], &packed, sizeof packed);
+    }
+  }
+  return rgba.first(rows * columns * sizeof(std::uint16_t));
+}
+
+/// Sets the rows of 16-bit pixels, whose odd widths end halfway through four bytes.
+void uploadPacked(int level, int top, int width, int rows, std::span<const std::byte> packed) {
+  constexpr GLint packedRowAlignment = 2;
+  constexpr GLint usualRowAlignment = 4;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, packedRowAlignment);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                  packed.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, usualRowAlignment);
+}
+
+/// A software renderer keeps its textures in the process's own memory. Opaque pictures take half
+/// of it in 16-bit colour.
+bool packsOpaquePixels() {
+  return Device::current()->isSoftware();
+}
+
+void uploadPixels(runtime::Bitmap& bitmap, bool opaque) {
+  const int width = bitmap.width();
+  const int height = bitmap.height();
+  if (opaque && packsOpaquePixels()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                 nullptr);
+    uploadPacked(0, 0, width, height,
+                 packTo565(std::as_writable_bytes(bitmap.pixels()), width, true));
+    return;
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels().data());
+}
+
+/// A band at a time, so that a large picture never lies unpacked in memory twice. Opaque BC1
+/// blocks hold 5-6-5 colours, which `packed` keeps as they are.
+void uploadUnpacked(int index, const CompressedImage& image, const CompressedImage::Level& level,
+                    bool packed) {
   constexpr int blockSide = 4;
   constexpr int bandHeight = 16 * blockSide;
   const auto blockRows = [](int rows) { return (rows + blockSide - 1) / blockSide; };
@@ -43,8 +113,14 @@ void uploadUnpacked(int index, const CompressedImage& image, const CompressedIma
     const int rows = std::min(bandHeight, height - top);
     const auto first = level.blocks.begin() + blockRows(top) * rowBytes;
     const CompressedImage::Level band{{width, rows}, {first, first + blockRows(rows) * rowBytes}};
-    glTexSubImage2D(GL_TEXTURE_2D, index, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.unpack(band).data());
+    std::vector<std::uint8_t> rgba = image.unpack(band);
+    if (packed) {
+      uploadPacked(index, top, width, rows,
+                   packTo565(std::as_writable_bytes(std::span(rgba)), width, false));
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rgba.data());
+    }
   }
 }
 
@@ -140,8 +216,8 @@ void Texture::upload() {
   glBindTexture(GL_TEXTURE_2D, _handle.name());
   // A driver sets room for mipmaps aside unless the filter says that there will be none.
   apply({});
-  if (const auto* pixels = std::get_if<Pixels>(&_source)) {
-    uploadPixels(0, pixels->bitmap);
+  if (auto* pixels = std::get_if<Pixels>(&_source)) {
+    uploadPixels(pixels->bitmap, _opaque);
     _mipmapsPending = true;
   } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {
     upload(*image);
@@ -167,7 +243,10 @@ void Texture::upload(const CompressedImage& image) {
   const GLenum blockFormat = image.format == CompressedImage::Format::BC1
                                  ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
                                  : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
-  glTexStorage2D(GL_TEXTURE_2D, levelCount, keepBlocks ? blockFormat : GL_RGBA8, _size.width,
+  const bool packed =
+      !keepBlocks && image.format == CompressedImage::Format::BC1 && _opaque && packsOpaquePixels();
+  const GLenum unpackedFormat = packed ? GL_RGB565 : GL_RGBA8;
+  glTexStorage2D(GL_TEXTURE_2D, levelCount, keepBlocks ? blockFormat : unpackedFormat, _size.width,
                  _size.height);
   for (int index = 0; index < levelCount; ++index) {
     const CompressedImage::Level& level = image.levels[static_cast<std::size_t>(index)];
@@ -176,7 +255,7 @@ void Texture::upload(const CompressedImage& image) {
       glCompressedTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, blockFormat,
                                 static_cast<GLsizei>(level.blocks.size()), level.blocks.data());
     } else {
-      uploadUnpacked(index, image, level);
+      uploadUnpacked(index, image, level, packed);
     }
   }
 }

@@ -90,6 +90,41 @@ TEST(Texture, AFreedUnpackedCopyIsMadeAgainWhenDrawn) {
   gpu::Texture::releaseUnpackedCopies();
 }
 
+TEST(Texture, OpaquePicturesKeepTheirShadesInSixteenBitColour) {
+  // An odd width, whose rows end halfway through four bytes, and a last row of a colour that
+  // 16-bit colour holds as it is.
+  constexpr int width = 33;
+  constexpr int height = 9;
+  constexpr int oneStep = 9;
+  runtime::Bitmap ramp(width, height, runtime::Pixel::opaque(0x846121));
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y + 1 < height; ++y) {
+      ramp.at(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(255 - x * 5),
+                       static_cast<std::uint8_t>(y * 30), 255};
+    }
+  }
+  TestScreen screen({width, height});
+  const runtime::Bitmap shot =
+      show(screen.device, *gpu::Texture::fromBitmap(ramp), gpu::Blend::Opaque);
+
+  std::array<double, 3> drift{};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const runtime::Pixel seen = shot.at(x, y);
+      const runtime::Pixel wanted = ramp.at(x, y);
+      const std::array<int, 3> errors{seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b};
+      for (std::size_t channel = 0; channel < errors.size(); ++channel) {
+        ASSERT_LE(std::abs(errors[channel]), y + 1 < height ? oneStep : 0) << x << ", " << y;
+        drift[channel] += errors[channel] / static_cast<double>(width * (height - 1));
+      }
+    }
+  }
+  // The dither rounds as often up as down.
+  for (const double channel : drift) {
+    EXPECT_LT(std::abs(channel), 1.5);
+  }
+}
+
 TEST(Texture, DamagedFilesAreNamed) {
   const Bytes sound = ddsFile("DXT1", 4, 8, 2, {redBlock, blueBlock, redBlock});
   std::vector<Bytes> damaged{ddsFile("DXT3", 4, 4, 1, {redBlock, redBlock}),

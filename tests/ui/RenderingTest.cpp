@@ -53,8 +53,9 @@ protected:
 };
 
 TEST_F(Rendering, PicturesAndOutlinedTextLieOverAFoggedScene) {
+  // Colours that 16-bit colour holds as they are.
   const auto paint = base::make<scene::TextureMaterial>(
-      gpu::Texture::fromBitmap(halves(64, Pixel::opaque(0x208020), Pixel::opaque(0x806020))));
+      gpu::Texture::fromBitmap(halves(64, Pixel::opaque(0x218221), Pixel::opaque(0x846121))));
   paint->fog = {0xC0E0FF, 600, 1000};
   const auto world = base::make<scene::Node>();
   for (int z = 0; z < 2400; z += 200) {
@@ -77,7 +78,7 @@ TEST_F(Rendering, PicturesAndOutlinedTextLieOverAFoggedScene) {
   const Bitmap picture = frame(&view);
   picture.savePng(std::filesystem::path(testing::TempDir()) / "quorvex-layers.png");
 
-  EXPECT_THAT(picture.at(50, 670), IsColor(0x208020));
+  EXPECT_THAT(picture.at(50, 670), IsColor(0x218221));
   EXPECT_THAT(picture.at(640, 430), IsColor(0xC0E0FF));
   EXPECT_THAT(picture.at(120, 670), IsColor(0xFF0000));
   EXPECT_THAT(picture.at(160, 670), IsColor(0x90C090));
@@ -90,8 +91,8 @@ TEST_F(Rendering, PicturesAndOutlinedTextLieOverAFoggedScene) {
       bands.push_back(pixel);
     }
   }
-  EXPECT_THAT(bands, testing::ElementsAre(IsColor(0x806020), IsColor(0), IsColor(0xFCFE2D),
-                                          IsColor(0), IsColor(0x806020)));
+  EXPECT_THAT(bands, testing::ElementsAre(IsColor(0x846121), IsColor(0), IsColor(0xFCFE2D),
+                                          IsColor(0), IsColor(0x846121)));
   EXPECT_GT(std::ranges::count(picture.pixels(), Pixel::opaque(0x00FF00)), 3000);
 }
 

@@ -18,6 +18,13 @@ constexpr const char* moreToGet = "Get all stars to unlock all tiles!";
 /// An achievement's banner would cover the top row of tiles for this long.
 constexpr int bannerFrames = 300;
 
+/// Opaque pictures are drawn in 16-bit colour, dithered, which moves a channel by up to a step.
+bool keepsItsShade(runtime::Pixel seen, runtime::Pixel wanted) {
+  constexpr int step = 9;
+  const auto near = [](int a, int b) { return std::abs(a - b) <= step; };
+  return near(seen.r, wanted.r) && near(seen.g, wanted.g) && near(seen.b, wanted.b);
+}
+
 class Bonus : public ProgressTest {
 protected:
   Bonus() { setup.drawing = drive::Drawing::OnDemand; }
@@ -44,7 +51,7 @@ protected:
       const glm::ivec2 corner = Bonus1TileMap::getPosition(tile) + glm::ivec2(130, 104);
       runtime::Bitmap seen(wanted.width(), wanted.height());
       seen.copyPixels(shot, -corner.x, -corner.y);
-      if (std::ranges::equal(seen.pixels(), wanted.pixels())) {
+      if (std::ranges::equal(seen.pixels(), wanted.pixels(), keepsItsShade)) {
         files.push_back(tile + 1);
       }
     }
