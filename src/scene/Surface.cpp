@@ -35,6 +35,9 @@ void main() {
   result.rgb = mix(surface.rgb, fogColor.rgb, uvFogAlpha.z);
 #ifdef BLENDED
   result.a = surface.a * uvFogAlpha.w;
+  // Both blends scale the colour by its alpha, so a clear pixel would change nothing. Leaving it
+  // out spares the renderer the blending of every block that is clear throughout.
+  if (result.a <= 0.0) discard;
 #else
   result.a = 1.0;
 #endif
