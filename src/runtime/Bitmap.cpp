@@ -69,7 +69,6 @@ void Bitmap::Release::operator()(Pixel* pixels) const {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)) {
   if (count() == 0) {
-    _width = _height = 0;
     return;
   }
   _pixels.reset(static_cast<Pixel*>(std::malloc(count() * sizeof(Pixel))));

@@ -26,6 +26,22 @@ TEST_F(Files, APictureKeepsItsRowsAndItsStraightAlpha) {
               }));
 }
 
+TEST_F(Files, ACopyHasPixelsOfItsOwnAndWhatIsMovedFromIsEmpty) {
+  Bitmap(2, 1, Pixel::opaque(0x102030)).savePng(folder / "b.png");
+  Bitmap decoded = readBitmap("/b.png");
+  Bitmap copy = decoded;
+  copy.at(0, 0) = Pixel::opaque(0xFFFFFF);
+  EXPECT_EQ(decoded.at(0, 0), Pixel::opaque(0x102030));
+
+  Bitmap moved = std::move(decoded);
+  EXPECT_TRUE(decoded.empty()); // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(decoded.pixels().size(), 0U);
+  EXPECT_EQ(moved.at(1, 0), Pixel::opaque(0x102030));
+  copy = std::move(moved);
+  EXPECT_EQ(copy.at(0, 0), Pixel::opaque(0x102030));
+  EXPECT_TRUE(Bitmap(3, 0).empty());
+}
+
 TEST_F(Files, CopiedPixelsAreCutAtEveryEdge) {
   Bitmap stamp(2, 2, Pixel::opaque(1));
   stamp.at(1, 1) = Pixel::opaque(2);
