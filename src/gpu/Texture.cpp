@@ -86,18 +86,66 @@ bool packsOpaquePixels() {
   return Device::current()->isSoftware();
 }
 
-void uploadPixels(runtime::Bitmap& bitmap, bool opaque) {
-  const int width = bitmap.width();
-  const int height = bitmap.height();
-  if (opaque && packsOpaquePixels()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                 nullptr);
-    uploadPacked(0, 0, width, height,
-                 packTo565(std::as_writable_bytes(bitmap.pixels()), width, true));
-    return;
+/// The next smaller mipmap level: each pixel is the mean of a square of four. Level sizes are
+/// halved and rounded down, so an odd last row or column is left out.
+std::vector<std::byte> halved(std::span<const std::byte> rgba, Size& size) {
+  constexpr std::size_t channels = 4;
+  const Size source = size;
+  size = {std::max(1, source.width / 2), std::max(1, source.height / 2)};
+  const auto at = [&](int x, int y, std::size_t channel) {
+    const auto index = (static_cast<std::size_t>(std::min(y, source.height - 1)) *
+                            static_cast<std::size_t>(source.width) +
+                        static_cast<std::size_t>(std::min(x, source.width - 1))) *
+                           channels +
+                       channel;
+    return std::to_integer<unsigned>(rgba[index]);
+  };
+  std::vector<std::byte> smaller(static_cast<std::size_t>(size.width) *
+                                 static_cast<std::size_t>(size.height) * channels);
+  auto out = smaller.begin();
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      for (std::size_t channel = 0; channel < channels; ++channel) {
+        const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                             at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+        *out++ = static_cast<std::byte>((sum + 2) / 4);
+      }
+    }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels().data());
+  return smaller;
+}
+
+/// Sets one level from RGBA pixels, which packing overwrites.
+void uploadLevel(int level, Size size, std::span<std::byte> rgba, bool packed) {
+  if (packed) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, size.width, size.height, 0, GL_RGB,
+                 GL_UNSIGNED_SHORT_5_6_5, nullptr);
+    uploadPacked(level, 0, size.width, size.height, packTo565(rgba, size.width, true));
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba.data());
+  }
+}
+
+/// With `mipmaps`, the smaller levels are made here rather than by the driver: a software renderer
+/// compiles code for each new kind of picture that it is asked to shrink, which stalls the frame
+/// that first draws one for a twentieth of a second or more.
+void uploadPixels(runtime::Bitmap& bitmap, bool opaque, bool mipmaps) {
+  const bool packed = opaque && packsOpaquePixels();
+  Size size{bitmap.width(), bitmap.height()};
+  std::span<std::byte> level = std::as_writable_bytes(bitmap.pixels());
+  std::vector<std::byte> smaller;
+  for (int index = 0;; ++index) {
+    const bool last = !mipmaps || (size.width == 1 && size.height == 1);
+    const Size levelSize = size;
+    std::vector<std::byte> next = last ? std::vector<std::byte>{} : halved(level, size);
+    uploadLevel(index, levelSize, level, packed);
+    if (last) {
+      return;
+    }
+    smaller = std::move(next);
+    level = smaller;
+  }
 }
 
 /// A band at a time, so that a large picture never lies unpacked in memory twice. Opaque BC1
@@ -204,21 +252,22 @@ void Texture::bind(Sampling sampling) {
   if (_handle) {
     glBindTexture(GL_TEXTURE_2D, _handle.name());
   } else {
-    upload();
+    upload(sampling);
   }
   if (sampling != _sampling) {
     apply(sampling);
   }
 }
 
-void Texture::upload() {
+void Texture::upload(Sampling sampling) {
   _handle = Handle(Handle::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, _handle.name());
   // A driver sets room for mipmaps aside unless the filter says that there will be none.
   apply({});
   if (auto* pixels = std::get_if<Pixels>(&_source)) {
-    uploadPixels(pixels->bitmap, _opaque);
-    _mipmapsPending = true;
+    uploadPixels(pixels->bitmap, _opaque, sampling.mipmaps);
+    // Should a later drawing want mipmaps after all, the driver makes them.
+    _mipmapsPending = !sampling.mipmaps;
   } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {
     upload(*image);
     if (!Device::current()->prefersCompressedTextures()) {

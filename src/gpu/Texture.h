@@ -70,7 +70,7 @@ public:
   static void releaseUnpackedCopies();
 
 private:
-  void upload();
+  void upload(Sampling sampling);
   void upload(const CompressedImage& image);
   void apply(Sampling sampling);
 

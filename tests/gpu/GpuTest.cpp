@@ -32,7 +32,8 @@ Bytes ddsFile(const char* format, std::uint32_t width, std::uint32_t height, std
 }
 
 /// One frame that shows `texture` over the whole screen.
-runtime::Bitmap show(gpu::Device& device, gpu::Texture& texture, gpu::Blend blend) {
+runtime::Bitmap show(gpu::Device& device, gpu::Texture& texture, gpu::Blend blend,
+                     gpu::Sampling sampling = {.mipmaps = true}) {
   const gpu::Program program(R"(
     layout(location = 0) in vec2 corner;
     out vec2 uv;
@@ -50,7 +51,7 @@ runtime::Bitmap show(gpu::Device& device, gpu::Texture& texture, gpu::Blend blen
   device.beginFrame();
   device.setState({blend});
   program.use();
-  texture.bind({.mipmaps = true});
+  texture.bind(sampling);
   triangle.draw(0, 3);
   device.endFrame();
   return device.readScreen();
@@ -122,6 +123,45 @@ TEST(Texture, OpaquePicturesKeepTheirShadesInSixteenBitColour) {
   // The dither rounds as often up as down.
   for (const double channel : drift) {
     EXPECT_LT(std::abs(channel), 1.5);
+  }
+}
+
+TEST(Texture, ShrunkenPicturesShowTheMeanOfTheirPixels) {
+  // A checkerboard of black and white is grey at every smaller level. Where a level is missing or
+  // only samples the one above, it shows black or white.
+  struct Case {
+    gpu::Size picture;
+    std::uint8_t alpha;
+    bool firstDrawnPlain;
+  };
+  constexpr int quarter = 4;
+  constexpr int grey = 128;
+  constexpr int oneStep = 9;
+  for (const Case& drawn :
+       {Case{{32, 32}, 255, false}, Case{{32, 32}, 254, false}, Case{{24, 12}, 255, false},
+        Case{{24, 12}, 254, false}, Case{{32, 32}, 254, true}, Case{{24, 12}, 255, true}}) {
+    runtime::Bitmap board(drawn.picture.width, drawn.picture.height);
+    for (int y = 0; y < board.height(); ++y) {
+      for (int x = 0; x < board.width(); ++x) {
+        const auto shade = static_cast<std::uint8_t>((x + y) % 2 == 0 ? 0 : 255);
+        board.at(x, y) = {shade, shade, shade, drawn.alpha};
+      }
+    }
+    const auto texture = gpu::Texture::fromBitmap(board);
+    TestScreen screen({drawn.picture.width / quarter, drawn.picture.height / quarter});
+    if (drawn.firstDrawnPlain) {
+      show(screen.device, *texture, gpu::Blend::Opaque, {});
+    }
+    const runtime::Bitmap shot = show(screen.device, *texture, gpu::Blend::Opaque);
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const runtime::Pixel seen = shot.at(x, y);
+        for (const int channel : {seen.r, seen.g, seen.b}) {
+          ASSERT_NEAR(channel, grey, drawn.alpha == 255 ? oneStep : 1)
+              << drawn.picture.width << "x" << drawn.picture.height << " at " << x << ", " << y;
+        }
+      }
+    }
   }
 }
 
