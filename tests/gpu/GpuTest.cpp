@@ -128,18 +128,19 @@ TEST(Texture, OpaquePicturesKeepTheirShadesInSixteenBitColour) {
 
 TEST(Texture, ShrunkenPicturesShowTheMeanOfTheirPixels) {
   // A checkerboard of black and white is grey at every smaller level. Where a level is missing or
-  // only samples the one above, it shows black or white.
+  // only samples the one above, it shows black or white. The screen shows the pictures at about a
+  // quarter of their size, so the level two steps down; 40 x 20 halves to odd sizes on its way.
   struct Case {
     gpu::Size picture;
     std::uint8_t alpha;
     bool firstDrawnPlain;
   };
-  constexpr int quarter = 4;
   constexpr int grey = 128;
   constexpr int oneStep = 9;
+  TestScreen screen({8, 4});
   for (const Case& drawn :
-       {Case{{32, 32}, 255, false}, Case{{32, 32}, 254, false}, Case{{24, 12}, 255, false},
-        Case{{24, 12}, 254, false}, Case{{32, 32}, 254, true}, Case{{24, 12}, 255, true}}) {
+       {Case{{32, 16}, 255, false}, Case{{32, 16}, 254, false}, Case{{40, 20}, 255, false},
+        Case{{40, 20}, 254, false}, Case{{32, 16}, 254, true}, Case{{40, 20}, 255, true}}) {
     runtime::Bitmap board(drawn.picture.width, drawn.picture.height);
     for (int y = 0; y < board.height(); ++y) {
       for (int x = 0; x < board.width(); ++x) {
@@ -148,7 +149,6 @@ TEST(Texture, ShrunkenPicturesShowTheMeanOfTheirPixels) {
       }
     }
     const auto texture = gpu::Texture::fromBitmap(board);
-    TestScreen screen({drawn.picture.width / quarter, drawn.picture.height / quarter});
     if (drawn.firstDrawnPlain) {
       show(screen.device, *texture, gpu::Blend::Opaque, {});
     }
