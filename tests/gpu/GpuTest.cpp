@@ -16,6 +16,8 @@ const Bytes redBlock{0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};
 const Bytes blueBlock{0x1F, 0x00, 0x00, 0x00, 0, 0, 0, 0};
 const Bytes clearBlock{0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};
 const Bytes halfAlphaBlock{0x80, 0x80, 0, 0, 0, 0, 0, 0};
+/// How far a channel of an opaque picture may move in the renderer's dithered 16-bit colour.
+constexpr int oneStep = 9;
 
 Bytes ddsFile(const char* format, std::uint32_t width, std::uint32_t height, std::uint32_t levels,
               const std::vector<Bytes>& blocks) {
@@ -96,7 +98,6 @@ TEST(Texture, OpaquePicturesKeepTheirShadesInSixteenBitColour) {
   // 16-bit colour holds as it is.
   constexpr int width = 33;
   constexpr int height = 9;
-  constexpr int oneStep = 9;
   runtime::Bitmap ramp(width, height, runtime::Pixel::opaque(0x846121));
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y + 1 < height; ++y) {
@@ -136,7 +137,6 @@ TEST(Texture, ShrunkenPicturesShowTheMeanOfTheirPixels) {
     bool firstDrawnPlain;
   };
   constexpr int grey = 128;
-  constexpr int oneStep = 9;
   TestScreen screen({8, 4});
   for (const Case& drawn :
        {Case{{32, 16}, 255, false}, Case{{32, 16}, 254, false}, Case{{40, 20}, 255, false},
