@@ -65,11 +65,10 @@ void Renderer::sortItems() {
 }
 
 void Renderer::drawItems() {
-  // Handing triangles over takes about as long as painting them, so the two are made to overlap.
-  constexpr std::size_t trianglesPerHandOver = 2000;
-  std::size_t waiting = 0;
   for (auto item = _items.begin(); item != _items.end();) {
     const std::size_t group = item->group;
+    // The ground comes first and covers most of the screen. Handing it over on its own lets it be
+    // painted while the rest is handed over; every further hand-over costs more than it overlaps.
     const bool early = item->order == DrawOrder::Early && item->shape.anyOrder;
     for (; item != _items.end() && item->group == group; ++item) {
       _stream.append(item->shape);
@@ -77,12 +76,10 @@ void Renderer::drawItems() {
     if (_stream.triangleCount() == 0) {
       continue;
     }
-    waiting += _stream.triangleCount();
     _shaders.use(_groups[group].surface);
     _stream.draw();
-    if (early || waiting >= trianglesPerHandOver) {
+    if (early) {
       gpu::Device::current()->startPainting();
-      waiting = 0;
     }
   }
 }
