@@ -19,7 +19,6 @@ constexpr double minStageShare = 0.25;
 base::Ref<ui::Node> scoreCaption() {
   auto caption = base::make<SmTextField>(100, rowHeight, MenuConsts::ScoreFieldTextSize);
   caption->setColor(SmTextField::White);
-  caption->setVAlign(ui::VAlign::Top);
   caption->setText("SCORE");
   return caption;
 }
