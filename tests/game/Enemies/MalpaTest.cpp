@@ -71,6 +71,25 @@ TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
   }
 }
 
+TEST_F(Enemy, TheMotorSoundsOnceAndWaitsForARideToEndBeforeItStartsAgain) {
+  const auto motorSounds = [] {
+    return std::ranges::count(sounds(), std::string("/music/inne/motor.mp3")) > 0;
+  };
+  const Route toAndFro{{950, -400}, {-950, -400}, {950, -400}, {-950, -400}};
+  Malpa& rider = spawn(kinds::bike, toAndFro);
+  game().frames(1);
+  EXPECT_TRUE(motorSounds());
+  ASSERT_TRUE(game().runUntil([&] { return !motorSounds(); }));
+  game().frames(100);
+  EXPECT_FALSE(motorSounds()) << "still riding, so not started again";
+  ASSERT_TRUE(rider.hasEntered());
+
+  rider.reset();
+  spawn(kinds::bike, toAndFro);
+  game().frames(1);
+  EXPECT_TRUE(motorSounds()) << "a ride has ended since";
+}
+
 TEST_F(Enemy, AResetCancelsTheEntry) {
   Malpa& enemy = spawn(kinds::monkey);
   enemy.reset();

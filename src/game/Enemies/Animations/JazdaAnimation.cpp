@@ -15,8 +15,10 @@ constexpr int dustIteratorMaxCount = 20;
 constexpr double puffRadius = 10;
 constexpr double motorVolume = 0.5;
 
-/// Shared by all riders.
+/// Shared by all riders. Once the motor has sounded, it is not started again until a ride ends,
+/// even after it has finished.
 SoundSlot bikeSound;
+bool motorTaken = false;
 
 } // namespace
 
@@ -45,8 +47,12 @@ bool JazdaAnimation::animate() {
 }
 
 void JazdaAnimation::keepMotorSounding() const {
+  if (motorTaken) {
+    return;
+  }
   if (GameSound* sound = bikeSound.playIfFree("/music/inne/motor.mp3", motorVolume, true)) {
     sound->setTarget3d(&_monkey);
+    motorTaken = true;
   }
 }
 
@@ -55,6 +61,7 @@ void JazdaAnimation::Reset() {
     _monkey.lookAtPathPoint = false;
     _monkey.removeItem(*bike);
     bikeSound.stop();
+    motorTaken = false;
   }
 }
 
