@@ -28,6 +28,7 @@ JazdaAnimation::JazdaAnimation(Malpa& monkey) : _monkey(monkey), _bike(base::mak
 }
 
 void JazdaAnimation::onBegin() {
+  keepMotorSounding();
   _monkey.model.animator().playIdle();
 }
 
