@@ -28,7 +28,7 @@ JazdaAnimation::JazdaAnimation(Malpa& monkey) : _monkey(monkey), _bike(base::mak
 }
 
 void JazdaAnimation::onBegin() {
-  keepMotorSounding();
+  soundMotorUnlessTaken();
   _monkey.model.animator().playIdle();
 }
 
@@ -37,7 +37,7 @@ bool JazdaAnimation::animate() {
   if (!step) {
     return false;
   }
-  keepMotorSounding();
+  soundMotorUnlessTaken();
   if (++_dustIterator % dustIteratorMaxCount == 0) {
     EfektyFactory::Dust(_monkey.position(), puffRadius, 1);
   }
@@ -47,7 +47,7 @@ bool JazdaAnimation::animate() {
   return true;
 }
 
-void JazdaAnimation::keepMotorSounding() const {
+void JazdaAnimation::soundMotorUnlessTaken() const {
   if (motorTaken) {
     return;
   }

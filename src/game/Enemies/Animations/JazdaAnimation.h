@@ -18,7 +18,7 @@ public:
 private:
   void onBegin() override;
   bool animate() override;
-  void keepMotorSounding() const;
+  void soundMotorUnlessTaken() const;
 
   Malpa& _monkey;
   /// Null once the ride is over.
