@@ -72,22 +72,20 @@ TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
 }
 
 TEST_F(Enemy, TheMotorSoundsOnceAndWaitsForARideToEndBeforeItStartsAgain) {
-  const auto motorSounds = [] {
-    return std::ranges::count(sounds(), std::string("/music/inne/motor.mp3")) > 0;
-  };
+  const auto motor = testing::Contains("/music/inne/motor.mp3");
   const Route toAndFro{{950, -400}, {-950, -400}, {950, -400}, {-950, -400}};
   Malpa& rider = spawn(kinds::bike, toAndFro);
   game().frames(1);
-  EXPECT_TRUE(motorSounds());
-  ASSERT_TRUE(game().runUntil([&] { return !motorSounds(); }));
+  EXPECT_THAT(sounds(), motor);
+  ASSERT_TRUE(game().runUntil([&] { return !testing::Value(sounds(), motor); }));
   game().frames(100);
-  EXPECT_FALSE(motorSounds()) << "still riding, so not started again";
+  EXPECT_THAT(sounds(), testing::Not(motor)) << "still riding, so not started again";
   ASSERT_TRUE(rider.hasEntered());
 
   rider.reset();
   spawn(kinds::bike, toAndFro);
   game().frames(1);
-  EXPECT_TRUE(motorSounds()) << "a ride has ended since";
+  EXPECT_THAT(sounds(), motor) << "a ride has ended since";
 }
 
 TEST_F(Enemy, AResetCancelsTheEntry) {
