@@ -6,9 +6,10 @@
 //
 //     _fade = ui::animate(image, 0.5, ui::Ease::Out).alpha(0).scale(2)
 //                 .onComplete({this, &Page::faded}).play(ui::menuAnimations());
-//     Animations::Add(ui::animate(head, 0.1).rotationY(30).then(ui::animate(head,
-//     0.2).rotationY(0))); pack.add(ui::animate(this, 3).to(&Quake::power,
-//     0).delay(0.3).onUpdate({this, &Quake::shake}));
+//     Animations::Add(ui::animate(head, 0.1).rotationY(30)
+//                         .then(ui::animate(head, 0.2).rotationY(0)));
+//     pack.add(ui::animate(this, 3).to(&Quake::power, 0).delay(0.3)
+//                  .onUpdate({this, &Quake::shake}));
 //
 // The result converts to `base::Ref<Tween>`. Keep it in a `TweenSlot` to stop or replace it later.
 namespace ui {
