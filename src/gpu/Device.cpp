@@ -103,13 +103,6 @@ Device* Device::current() {
   return currentDevice;
 }
 
-void Device::resize(Size screen) {
-  if (screen != _size) {
-    _size = screen;
-    rebuildMultisampleTarget();
-  }
-}
-
 void Device::setAntialiasing(int samples) {
   _samples = _software ? 0 : std::min(samples, driverNumber(GL_MAX_SAMPLES));
   rebuildMultisampleTarget();

@@ -56,7 +56,6 @@ public:
   static Device* current();
 
   Size size() const { return _size; }
-  void resize(Size screen);
 
   /// Whether the processor does the drawing, which makes multisampling and compressed textures
   /// slow.

@@ -48,7 +48,6 @@ public:
   void openOffscreen(ScreenSize size = {});
   /// A screen of that size with nothing behind it, for tests that draw nothing.
   void openWithoutWindow(ScreenSize size) { _size = size; }
-  bool hasWindow() const { return _window != nullptr; }
   /// Needs a window.
   void setIcon(const Bitmap& icon);
 

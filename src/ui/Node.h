@@ -107,7 +107,6 @@ public:
   Affine transform() const;
   Affine stageTransform() const;
   Point localToStage(Point point) const { return mapped(stageTransform(), point); }
-  Point stageToLocal(Point point) const { return mapped(inverted(stageTransform()), point); }
 
   Container* parent() const { return _parent; }
   bool onStage() const { return _onStage; }
