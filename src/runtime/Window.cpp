@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "runtime/Application.h"
+#include "runtime/Bitmap.h"
 
 #include <SDL.h>
 

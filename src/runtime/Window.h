@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/Bitmap.h"
 #include "runtime/Options.h"
 
 #include <memory>
@@ -8,6 +7,7 @@
 namespace runtime {
 
 class Application;
+class Bitmap;
 
 /// The system's window with its GLES 3.0 context and a 24-bit depth buffer.
 class Window {

@@ -2,7 +2,7 @@
 
 #include "ui/Node.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace ui {
 
