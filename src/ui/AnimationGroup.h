@@ -31,7 +31,7 @@ public:
   /// not waited for, nor is one whose delay has yet to run out.
   void whenIdle(base::Callback<> callback);
 
-  /// The tweens whose target is alive.
+  /// The tweens whose target and owner are both alive.
   std::size_t size() const;
 
 private:

@@ -20,8 +20,9 @@ struct Touch {
   Point previous{};
   /// The node on which the touch began.
   base::Weak<Node> target;
-  /// Set on an `Ended` that is no release over the target: all touches were cleared, or the target
-  /// has left the stage. Whatever the touch started should be wound up, but nothing should fire.
+  /// Set on an `Ended` that is no release at all: all touches were cleared, or the target has left
+  /// the stage. Whatever the touch started should be wound up, but nothing should fire. A finger
+  /// lifted far from its target is still a release.
   bool cancelled = false;
 
   Point movement() const { return position - previous; }
