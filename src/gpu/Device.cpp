@@ -23,6 +23,18 @@ bool mentions(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
 
+/// Whether a space-separated list of extensions holds exactly this one, wherever it stands.
+bool listsExtension(std::string_view extensions, std::string_view name) {
+  while (!extensions.empty()) {
+    const std::size_t end = std::min(extensions.find(' '), extensions.size());
+    if (extensions.substr(0, end) == name) {
+      return true;
+    }
+    extensions.remove_prefix(std::min(end + 1, extensions.size()));
+  }
+  return false;
+}
+
 int driverNumber(GLenum name) {
   GLint value = 0;
   glGetIntegerv(name, &value);
@@ -85,7 +97,7 @@ Device::Device(Size screen) : _size(screen), _id(++devicesMade) {
   _software = std::ranges::any_of(softwareRenderers,
                                   [&](const char* name) { return mentions(renderer, name); });
   _compressedTextures =
-      !_software && mentions(driverText(GL_EXTENSIONS), "GL_EXT_texture_compression_s3tc ");
+      !_software && listsExtension(driverText(GL_EXTENSIONS), "GL_EXT_texture_compression_s3tc");
 
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
