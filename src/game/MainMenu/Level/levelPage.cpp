@@ -73,6 +73,7 @@ void levelPage::Smash(double power) {
   }
   newest->addNew<ComicSprite>(ComicSprite::Type::SMASH, power);
   static SoundSlot smashSound;
+  // Only a free slot draws a sound: a draw for nothing would shift the random numbers of the play.
   if (smashSound.sound() == nullptr) {
     smashSound.playIfFree(randomSmashSound(), smashVolume);
   }
