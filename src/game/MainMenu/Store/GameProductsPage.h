@@ -31,6 +31,7 @@ private:
   void openStrikesTab();
   void openHammersTab();
 
+  /// The tab of strikes (not a world, though "swiat" is one).
   base::Ref<UpgradesPage> _swiat1;
   base::Ref<HammersPage> _hammers;
   /// The strike cards whose picture is not in yet, and the building of the tabs.
