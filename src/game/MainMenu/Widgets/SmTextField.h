@@ -13,7 +13,8 @@ public:
   /// With `deviceScaling` the size grows by a tenth on a phone; `setFontSize` is always exact.
   SmTextField(double width, double height, double fontSize = 12, bool deviceScaling = true);
 
-  /// The strength of the outline: 3 is a fine line, and the initial 40 the heaviest.
+  /// The strength of the outline: 3 is a fine line, and from 27 up, as with the initial 40, the
+  /// glow is solid and the line as heavy as it gets.
   void setTextStroke(unsigned strength);
 };
 
