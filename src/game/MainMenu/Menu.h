@@ -97,9 +97,10 @@ private:
   base::Ref<GameProductsPage> _store;
 
   base::Ref<ui::Container> _current;
-  /// The page being built, and meanwhile the collection of the current one.
+  /// The page being built.
   base::Ref<ui::Container> _pending;
   PageKind _pendingKind = PageKind::Start;
+  /// While a page is being built, the collection of the one on screen.
   base::Ref<AssetColection> _oldAssetColection;
   base::Callback<> _onComplete;
 };
