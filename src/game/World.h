@@ -33,7 +33,7 @@ public:
     Ending, ///< the camera flight, and the end menu after it
   };
 
-  /// What a jumping enemy's upward speed loses in a frame.
+  /// An enemy's weight, before what it wears: a hop's impulse and a hit's lift are divided by it.
   static constexpr double gravity = 3;
 
   /// The level scene, which hits, labels, effects and spells join. From `init3DView` on.

@@ -79,6 +79,7 @@ public:
   void PathIsDirty();
   /// The share of a path step that it covers in a frame.
   double getSpeed() const;
+  /// `World::gravity` and what its items add; see there.
   double getGravity() const;
   /// The height of the ground under it.
   double groundY() const;
