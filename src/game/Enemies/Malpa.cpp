@@ -241,6 +241,7 @@ void Malpa::Kill(Hit& hit) {
   if (IleBananow() > 0) {
     _poziom->willGiveBananaBack(*this);
   }
+  // Only a free slot draws a sound: a draw for nothing would shift the random numbers of the play.
   if (!hit.isSmash(*this) && !hitSound.sound()) {
     hitSound.playInstead(hitSounds[static_cast<std::size_t>(runtime::random() * hitSounds.size())]);
   }
