@@ -56,19 +56,28 @@ Player::Player(const std::filesystem::path& folder) {
 }
 
 double Player::timeFrame() {
+  return timeFrameAfter(runtime::frameMilliseconds);
+}
+
+double Player::timeFrameAfter(std::int64_t elapsedMilliseconds) {
   return secondsOf([&] {
-    _game->frames(1);
+    _game->frameAfter(elapsedMilliseconds);
     gpu::Device::current()->finish();
   });
 }
 
 double Player::waitUntil(const std::function<bool()>& done) {
   double wait = 0;
+  // The game's clock moves on by as long as the last frame lasted, as it does in the game's loop.
+  double last = frameSeconds;
   for (int frames = 0; !done(); ++frames) {
     if (frames == drive::Driver::defaultPatience) {
       throw drive::Refusal("what the benchmark waits for does not come");
     }
-    wait += std::max(timeFrame(), frameSeconds);
+    const auto elapsed =
+        std::chrono::floor<std::chrono::milliseconds>(std::chrono::duration<double>(last));
+    last = std::max(timeFrameAfter(elapsed.count()), frameSeconds);
+    wait += last;
   }
   return wait;
 }

@@ -10,7 +10,7 @@ double secondsOf(const std::function<void()>& work);
 /// A returning player who owns everything, at 1280x720, with a stopwatch.
 ///
 /// A wait is counted as it would be lived: a frame lasts 20 ms, or as long as its work if that is
-/// longer.
+/// longer, and the game's clock runs on by as much.
 class Player {
 public:
   /// Starts the game on the saves in `folder`, and waits for the start page.
@@ -30,6 +30,7 @@ public:
   void visitEveryPage();
 
 private:
+  double timeFrameAfter(std::int64_t elapsedMilliseconds);
   double waitUntil(const std::function<bool()>& done);
   /// Lets time pass, drawing only often enough for every picture to reach the GPU.
   void linger(int frames = 100);

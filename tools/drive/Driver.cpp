@@ -59,6 +59,13 @@ void Driver::frames(int count) {
   }
 }
 
+void Driver::frameAfter(std::int64_t elapsedMilliseconds) {
+  if (!exited()) {
+    application().step(elapsedMilliseconds);
+    ++_frame;
+  }
+}
+
 bool Driver::runUntil(const std::function<bool()>& done, int patience) {
   for (int waited = 0; !done(); ++waited) {
     if (waited == patience || exited()) {

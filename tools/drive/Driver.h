@@ -71,6 +71,9 @@ public:
 
   // Time.
   void frames(int count);
+  /// One frame that starts `elapsedMilliseconds` after the last, as the game's own loop counts a
+  /// frame that comes late.
+  void frameAfter(std::int64_t elapsedMilliseconds);
   /// Runs frames until `done` holds. False if it still does not after `patience` frames.
   bool runUntil(const std::function<bool()>& done, int patience = defaultPatience);
   int frame() const { return _frame; }
