@@ -23,8 +23,9 @@ public:
   /// Has the driver compile in advance the drawing of what nearly every page shows: an opaque
   /// picture, and see-through ones whose sides are and are not powers of two. A software renderer
   /// compiles each of these when it first meets it, for 50 ms or more on a machine's first run, and
-  /// would hold up the first page's first frame; the driver keeps the code for later renderers.
-  /// Nothing is painted, and without a device that draws nothing is done.
+  /// would hold up the first page's first frame. Its cache of compiled code, which is on unless
+  /// switched off, serves the renderers that follow. Nothing is painted, and without a device that
+  /// draws nothing is done.
   static void prepare();
 
   void draw(Stage& stage);
