@@ -54,8 +54,7 @@ Driver::~Driver() = default;
 
 void Driver::frames(int count) {
   for (int i = 0; i < count && !exited(); ++i) {
-    application().step();
-    ++_frame;
+    frameAfter(runtime::frameMilliseconds);
   }
 }
 
