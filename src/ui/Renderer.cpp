@@ -81,23 +81,6 @@ bool isActualSize(const Texture& texture, const Rect& onScreen) {
 
 } // namespace
 
-void Renderer::prepare() {
-  if (!gpu::drawing()) {
-    return;
-  }
-  Renderer renderer;
-  using runtime::Bitmap;
-  const auto opaque = gpu::Texture::fromBitmap(Bitmap(3, 3, runtime::Pixel::opaque(0)));
-  const auto seeThrough = gpu::Texture::fromBitmap(Bitmap(3, 3));
-  const auto seeThroughSquare = gpu::Texture::fromBitmap(Bitmap(4, 4));
-  renderer._batches = {{{Shader::Copy, gpu::Blend::Opaque, opaque.get()}, 1},
-                       {{Shader::Tinted, gpu::Blend::Premultiplied, seeThrough.get()}, 1},
-                       {{Shader::Tinted, gpu::Blend::Premultiplied, seeThroughSquare.get()}, 1}};
-  // With every corner at one point the quads cover no pixel.
-  renderer._vertices.assign(renderer._batches.size() * quadCorners.size(), {});
-  renderer.drawBatches();
-}
-
 Renderer::Renderer()
     : _buffer(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                                {2, offsetof(Vertex, uv)},
@@ -108,13 +91,11 @@ void Renderer::draw(Stage& stage) {
   _vertices.clear();
   _batches.clear();
   stage.walk(*this, {stage.toScreen()});
-  if (!_batches.empty()) {
-    drawBatches();
+  if (_batches.empty()) {
+    return;
   }
-}
-
-void Renderer::drawBatches() {
   upload();
+
   std::size_t firstQuad = 0;
   for (const auto& [state, quads] : _batches) {
     program(state.shader).use();

@@ -20,14 +20,6 @@ class Renderer : private Visitor {
 public:
   Renderer();
 
-  /// Has the driver compile in advance the drawing of what nearly every page shows: an opaque
-  /// picture, and see-through ones whose sides are and are not powers of two. A software renderer
-  /// compiles each of these when it first meets it, for 50 ms or more on a machine's first run, and
-  /// would hold up the first page's first frame. Its cache of compiled code, which is on unless
-  /// switched off, serves the renderers that follow. Nothing is painted, and without a device that
-  /// draws nothing is done.
-  static void prepare();
-
   void draw(Stage& stage);
 
 private:
@@ -58,7 +50,6 @@ private:
   void visit(Label& label, const Placement& placement) override;
   void addQuad(const Texture& texture, const Rect& area, const Placement& placement, bool smooth);
   void upload();
-  void drawBatches();
   const gpu::Program& program(Shader shader);
 
   Rect _screen;
