@@ -48,6 +48,7 @@ Texture& OverlayPainter::textureOf(const runtime::OverlayPicture& picture) {
   auto& texture = _textures[picture.bitmap];
   if (!texture) {
     texture = Texture::fromBitmap(*picture.bitmap);
+    texture->keepFullColour();
   }
   return *texture;
 }
@@ -79,14 +80,13 @@ void OverlayPainter::paint(const runtime::Overlay& overlay) {
       break;
     }
   }
+  device.setState({.blend = Blend::Alpha});
+  _program.use();
   for (const auto& picture : std::span(first, pictures.end())) {
     if (!shown(*picture)) {
       continue;
     }
     Texture& texture = textureOf(*picture);
-    const bool opaque = texture.isOpaque() && picture->alpha >= 1;
-    device.setState({.blend = opaque ? Blend::Opaque : Blend::Alpha});
-    _program.use();
     Program::set(_rectangle,
                  glm::vec4(picture->x / screen.width, picture->y / screen.height,
                            picture->width / screen.width, picture->height / screen.height));

@@ -10,6 +10,11 @@
 namespace gpu {
 
 /// Paints the runtime's overlay over the finished frame. It needs a device.
+///
+/// A software renderer compiles code for each new mix of blending and texture format that it
+/// draws, which holds up that frame by 50 ms or more. The overlay shows the splash, whose pictures
+/// come one after another as it starts, so every picture is drawn the same way: blended, in full
+/// colour.
 class OverlayPainter {
 public:
   OverlayPainter();

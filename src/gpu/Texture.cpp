@@ -129,9 +129,8 @@ void uploadLevel(int level, Size size, std::span<std::byte> rgba, bool packed) {
 
 /// With `mipmaps`, the smaller levels are made here rather than by the driver: a software renderer
 /// compiles code for each new kind of picture that it is asked to shrink, which stalls the frame
-/// that first draws one for a twentieth of a second or more.
-void uploadPixels(runtime::Bitmap& bitmap, bool opaque, bool mipmaps) {
-  const bool packed = opaque && packsOpaquePixels();
+/// that first draws one for a twentieth of a second or more. `packed` keeps them in 16-bit colour.
+void uploadPixels(runtime::Bitmap& bitmap, bool packed, bool mipmaps) {
   Size size{bitmap.width(), bitmap.height()};
   std::span<std::byte> level = std::as_writable_bytes(bitmap.pixels());
   std::vector<std::byte> smaller;
@@ -265,7 +264,7 @@ void Texture::upload(Sampling sampling) {
   // A driver sets room for mipmaps aside unless the filter says that there will be none.
   apply({});
   if (auto* pixels = std::get_if<Pixels>(&_source)) {
-    uploadPixels(pixels->bitmap, _opaque, sampling.mipmaps);
+    uploadPixels(pixels->bitmap, _opaque && !_fullColour && packsOpaquePixels(), sampling.mipmaps);
     // Should a later drawing want mipmaps after all, the driver makes them.
     _mipmapsPending = !sampling.mipmaps;
   } else if (const auto* image = std::get_if<CompressedImage>(&_source)) {

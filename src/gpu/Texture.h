@@ -54,6 +54,10 @@ public:
   /// Whether every pixel has full alpha, so that drawing it needs no blending.
   bool isOpaque() const { return _opaque; }
 
+  /// A software renderer keeps opaque pictures in 16-bit colour; this one keeps 8 bits a channel
+  /// there too. It takes effect when the texture is first drawn.
+  void keepFullColour() { _fullColour = true; }
+
   /// Makes this the texture of the draws that follow. It must not be disposed.
   void bind(Sampling sampling = {});
 
@@ -75,6 +79,7 @@ private:
 
   Size _size;
   bool _opaque;
+  bool _fullColour = false;
   bool _disposed = false;
   bool _mipmapsPending = false;
   Source _source;
