@@ -8,6 +8,7 @@
 #include "runtime/Application.h"
 #include "runtime/Files.h"
 #include "runtime/Overlay.h"
+#include "ui/Renderer.h"
 #include "ui/text/TextPainter.h"
 
 #include <algorithm>
@@ -97,6 +98,8 @@ void EngineLogoScreen::fadeIn() {
   }
   enterFrame().remove({this, &EngineLogoScreen::fadeIn});
   MyTimer::after(logoHoldMilliseconds, {this, &EngineLogoScreen::startFadeOut});
+  // The timer counts the time that this takes, and the logo stands still meanwhile.
+  ui::Renderer::prepare();
 }
 
 void EngineLogoScreen::startFadeOut() {

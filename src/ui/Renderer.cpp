@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -79,7 +80,45 @@ bool isActualSize(const Texture& texture, const Rect& onScreen) {
          std::abs(size.height * texture.window().height - onScreen.height) < pixelSlack;
 }
 
+struct Prepared {
+  std::unique_ptr<Renderer> renderer;
+  std::uint32_t device = 0;
+};
+
+Prepared& prepared() {
+  static Prepared prepared;
+  return prepared;
+}
+
 } // namespace
+
+void Renderer::prepare() {
+  if (!gpu::drawing()) {
+    return;
+  }
+  auto renderer = std::make_unique<Renderer>();
+  using runtime::Bitmap;
+  const auto opaque = gpu::Texture::fromBitmap(Bitmap(3, 3, runtime::Pixel::opaque(0)));
+  const auto seeThrough = gpu::Texture::fromBitmap(Bitmap(3, 3));
+  const auto seeThroughSquare = gpu::Texture::fromBitmap(Bitmap(4, 4));
+  renderer->_batches = {{{Shader::Copy, gpu::Blend::Opaque, opaque.get()}, 1},
+                        {{Shader::Tinted, gpu::Blend::Premultiplied, seeThrough.get()}, 1},
+                        {{Shader::Tinted, gpu::Blend::Premultiplied, seeThroughSquare.get()}, 1}};
+  // With every corner at one point the quads cover no pixel.
+  renderer->_vertices.assign(renderer->_batches.size() * quadCorners.size(), {});
+  renderer->drawBatches();
+  renderer->_batches.clear();
+  prepared() = {std::move(renderer), gpu::Device::current()->id()};
+}
+
+std::unique_ptr<Renderer> Renderer::make() {
+  Prepared taken = std::exchange(prepared(), {});
+  const gpu::Device* device = gpu::Device::current();
+  if (taken.renderer && device != nullptr && device->id() == taken.device) {
+    return std::move(taken.renderer);
+  }
+  return std::make_unique<Renderer>();
+}
 
 Renderer::Renderer()
     : _buffer(sizeof(Vertex), {{2, offsetof(Vertex, position)},
@@ -91,11 +130,13 @@ void Renderer::draw(Stage& stage) {
   _vertices.clear();
   _batches.clear();
   stage.walk(*this, {stage.toScreen()});
-  if (_batches.empty()) {
-    return;
+  if (!_batches.empty()) {
+    drawBatches();
   }
-  upload();
+}
 
+void Renderer::drawBatches() {
+  upload();
   std::size_t firstQuad = 0;
   for (const auto& [state, quads] : _batches) {
     program(state.shader).use();

@@ -6,6 +6,7 @@
 #include "ui/Node.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -19,6 +20,15 @@ class Texture;
 class Renderer : private Visitor {
 public:
   Renderer();
+
+  /// Has the driver compile in advance the drawing of what nearly every page shows: an opaque
+  /// picture, and see-through ones whose sizes are and are not powers of two. A software renderer
+  /// compiles each of these when it first meets it, for 50 ms or more on a machine's first run, and
+  /// would hold up the first page's first frame. Nothing is painted. The first stage drawn on this
+  /// device takes the renderer over; without a device that draws, this does nothing.
+  static void prepare();
+  /// The prepared renderer, or a new one.
+  static std::unique_ptr<Renderer> make();
 
   void draw(Stage& stage);
 
@@ -50,6 +60,7 @@ private:
   void visit(Label& label, const Placement& placement) override;
   void addQuad(const Texture& texture, const Rect& area, const Placement& placement, bool smooth);
   void upload();
+  void drawBatches();
   const gpu::Program& program(Shader shader);
 
   Rect _screen;

@@ -47,7 +47,7 @@ void Stage::draw() {
     return;
   }
   if (!_renderer) {
-    _renderer = std::make_unique<Renderer>();
+    _renderer = Renderer::make();
   }
   _renderer->draw(*this);
 }

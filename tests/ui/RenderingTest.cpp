@@ -8,6 +8,7 @@
 #include "support/TestScreen.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Renderer.h"
 #include "ui/Stage.h"
 
 #include <algorithm>
@@ -132,6 +133,22 @@ TEST_F(Rendering, BatchesNeighboursAndSkipsWhatCannotBeSeen) {
   EXPECT_THAT(frame().at(496, 1), IsColor(0xFFFF00));
   EXPECT_EQ(screen.device.counters().drawCalls, 2);
   EXPECT_EQ(screen.device.counters().triangles, 2 * 101);
+}
+
+TEST_F(Rendering, PreparingPaintsNothingAndTheNextStageDrawsAsUsual) {
+  put<Quad>(0, 0, stage.stageWidth(), stage.stageHeight(), 0x8080FF);
+  frame();
+  Renderer::prepare();
+  const Bitmap prepared = screen.device.readScreen();
+  EXPECT_TRUE(std::ranges::all_of(prepared.pixels(),
+                                  [](Pixel pixel) { return pixel == Pixel::opaque(0x8080FF); }));
+
+  Stage next;
+  next.addNew<Image>(Texture::fromBitmap(Bitmap(4, 4, Pixel::opaque(0xFFFF00))));
+  screen.device.beginFrame();
+  next.draw();
+  EXPECT_THAT(screen.device.readScreen().at(1, 1), IsColor(0xFFFF00));
+  EXPECT_EQ(screen.device.counters().drawCalls, 1);
 }
 
 } // namespace
