@@ -4,6 +4,7 @@
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Extras/ExtrasBase.h"
 #include "game/Main.h"
+#include "game/MlotekPackage/Hits/ForwardHit.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "runtime/Random.h"
 #include "support/Vectors.h"
@@ -171,6 +172,32 @@ TEST_F(HitRules, ARocketsBlastKillsWhatIsNearIt) {
   EXPECT_THAT(sounds(), testing::Contains("/music/inne/wybuch.mp3"));
   game().frames(30);
   EXPECT_TRUE(bystander.IsKilled());
+}
+
+TEST_F(HitRules, ARocketThatTheWaveSmashesLiesFlatInItsOwnColoursAndThenBlowsUp) {
+  Malpa& rocket = spawnWithinReach(kinds::rocket);
+  const base::Ref<scene::Material> colours = rocket.model.Material();
+  // Fast and from just ahead, so that the wave meets the rocket while it is still small enough to
+  // smash one in the air, and before the ring that it leaves where it starts can reach it.
+  const base::Vec3 start(rocket.x() - 80, 0, rocket.z());
+  Hit::launch<ForwardHit>(*Mlotek::instance(), 110, start, base::Vec3(300, 0, 0), 4, 100);
+  ASSERT_TRUE(game().runUntil([&] { return rocket.IsKilled(); }, 5));
+
+  // The squash begins on the next frame.
+  game().frames(1);
+  int frames = 1;
+  bool flat = true;
+  bool ownColours = true;
+  for (; rocket.hasEntered() && frames < 200; ++frames) {
+    flat = flat && rocket.scaleZ() < 1;
+    ownColours = ownColours && rocket.model.Material() == colours;
+    game().frames(1);
+  }
+  // It lies still for 101 frames, and the fade, which leaves a rocket's colours, takes 16.
+  EXPECT_NEAR(frames, 101 + 16, 2);
+  EXPECT_TRUE(flat);
+  EXPECT_TRUE(ownColours);
+  EXPECT_THAT(sounds(), testing::Contains("/music/inne/wybuch.mp3"));
 }
 
 TEST_F(HitRules, AHitExactlyUnderAnEnemyThrowsItStraightUp) {
