@@ -183,18 +183,23 @@ TEST_F(HitRules, ARocketThatTheWaveSmashesLiesFlatInItsOwnColoursAndThenBlowsUp)
   Hit::launch<ForwardHit>(*Mlotek::instance(), 110, start, base::Vec3(300, 0, 0), 4, 100);
   ASSERT_TRUE(game().runUntil([&] { return rocket.IsKilled(); }, 5));
 
+  const int blow = game().frame();
   // The squash begins on the next frame.
   game().frames(1);
-  int frames = 1;
   bool flat = true;
   bool ownColours = true;
-  for (; rocket.hasEntered() && frames < 200; ++frames) {
-    flat = flat && rocket.scaleZ() < 1;
-    ownColours = ownColours && rocket.model.Material() == colours;
-    game().frames(1);
-  }
+  ASSERT_TRUE(game().runUntil(
+      [&] {
+        if (!rocket.hasEntered()) {
+          return true;
+        }
+        flat = flat && rocket.scaleZ() < 1;
+        ownColours = ownColours && rocket.model.Material() == colours;
+        return false;
+      },
+      200));
   // It lies still for 101 frames, and the fade, which leaves a rocket's colours, takes 16.
-  EXPECT_NEAR(frames, 101 + 16, 2);
+  EXPECT_NEAR(game().frame() - blow, 101 + 16, 2);
   EXPECT_TRUE(flat);
   EXPECT_TRUE(ownColours);
   EXPECT_THAT(sounds(), testing::Contains("/music/inne/wybuch.mp3"));
