@@ -3,6 +3,7 @@
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Efekty/Buterfly.h"
 #include "game/Efekty/EfektyFactory.h"
+#include "game/Main.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/PoziomyPackage/Poziom.h"
@@ -177,6 +178,29 @@ TEST_F(WorldTest, ABlastShakesTheCameraAndIgnoresASecondOne) {
   game().frames(28);
   EXPECT_EQ(meshNamed(*World::scene, "ring"), nullptr);
   EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+}
+
+TEST_F(WorldTest, APauseHoldsTheShakeOfABlastAndOfAQuakeWhereItIs) {
+  play();
+  for (const bool blast : {true, false}) {
+    SCOPED_TRACE(blast ? "blast" : "quake");
+    if (blast) {
+      EfektyFactory::Explode({});
+    } else {
+      EfektyFactory::EarthQuake(0.5, 10);
+    }
+    game().frames(5);
+    game().press(picture::pause);
+    ASSERT_TRUE(Main::Paused());
+    const base::Vec3 held = World::HoverCam->lookAtAddons;
+    EXPECT_GT(held.x + held.y + held.z, 0);
+    game().frames(200);
+    EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(held.x, held.y, held.z));
+
+    game().press(picture::resume);
+    game().frames(100);
+    EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+  }
 }
 
 } // namespace
