@@ -1,6 +1,8 @@
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Inventory.h"
 #include "game/QuorvexAndroid.h"
+#include "game/SceneExtensions/WHoverController.h"
+#include "game/World.h"
 #include "support/ProgressTest.h"
 
 namespace game {
@@ -178,6 +180,29 @@ TEST_F(Achievements, AnUndeliveredCompletionIsAnnouncedAtStartUp) {
   store.set("_value", 5);
   store.set("_needResubmit", true);
   game().waitFor("Begginer", 60);
+}
+
+TEST_F(Achievements, ABannerOverAPlayLetsADragThroughAndSlidesAwayDuringAPause) {
+  play();
+  hub().RegisterEvent("DoubleSmashEvent", 1);
+  game().waitFor("Smash two monkeys by one hit.", 20);
+  game().frames(50);
+  const ui::Rect area = game().waitFor("MainMenu/achievements page/achievementNotification").area;
+  ASSERT_NEAR(area.y, 0, 1e-6);
+
+  const double pan = World::HoverCam->panAngle();
+  const double y = area.centre().y;
+  game().touch(runtime::TouchPhase::Began, 0, {area.centre().x, y});
+  game().frames(1);
+  game().touch(runtime::TouchPhase::Moved, 0, {area.centre().x + 100, y});
+  game().frames(1);
+  game().touch(runtime::TouchPhase::Ended, 0, {area.centre().x + 100, y});
+  EXPECT_NE(World::HoverCam->panAngle(), pan);
+
+  game().press(drive::picture::pause);
+  game().frames(300);
+  EXPECT_TRUE(Main::Paused());
+  EXPECT_FALSE(shows("Smash two monkeys by one hit."));
 }
 
 } // namespace
