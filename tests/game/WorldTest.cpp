@@ -11,6 +11,7 @@
 #include "game/Sprites/ScoreFieldSprite.h"
 #include "game/Teren.h"
 #include "gpu/Texture.h"
+#include "scene/Billboard.h"
 #include "support/GameTest.h"
 #include "support/Vectors.h"
 #include "ui/AnimationGroup.h"
@@ -201,6 +202,52 @@ TEST_F(WorldTest, APauseHoldsTheShakeOfABlastAndOfAQuakeWhereItIs) {
     game().frames(100);
     EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
   }
+}
+
+TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
+  play();
+  const auto billboards = [] {
+    std::set<const scene::Billboard*> found;
+    for (const auto& child : World::scene->children()) {
+      if (const auto* billboard = dynamic_cast<const scene::Billboard*>(child.get())) {
+        found.insert(billboard);
+      }
+    }
+    return found;
+  };
+  const auto before = billboards();
+  const unsigned score = Poziom::ScoreNumber.Value();
+  EfektyFactory::BananaVulcan({}, 0);
+  EfektyFactory::BananaVulcan({}, 5);
+  EfektyFactory::BananaVulcan({}, 5);
+  game().frames(15);
+  std::vector<const scene::Billboard*> fountain;
+  std::ranges::set_difference(billboards(), before, std::back_inserter(fountain));
+  ASSERT_EQ(fountain.size(), 5U);
+
+  // Two bananas may land in one frame, so the caption may skip a thousand.
+  std::vector<unsigned> captions;
+  bool oneFadedAlone = false;
+  bool materialWhole = true;
+  for (int frame = 0; frame < 100; ++frame) {
+    const auto fading =
+        std::ranges::count_if(fountain, [](const auto* banana) { return banana->alpha() < 1; });
+    oneFadedAlone |= fading > 0 && fading < 5;
+    materialWhole &= fountain.front()->material->alpha() == 1;
+    for (unsigned points = 1000; points <= 5000; points += 1000) {
+      if (shows("+ " + std::to_string(points)) && (captions.empty() || captions.back() != points)) {
+        captions.push_back(points);
+      }
+    }
+    game().frames(1);
+  }
+  EXPECT_TRUE(oneFadedAlone);
+  EXPECT_TRUE(materialWhole) << "the bananas share one material";
+  EXPECT_TRUE(std::ranges::is_sorted(captions));
+  EXPECT_THAT(captions, testing::AllOf(testing::SizeIs(testing::Gt(1)), testing::Contains(5000)));
+  game().frames(200);
+  EXPECT_EQ(billboards(), before);
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), score + 5000);
 }
 
 } // namespace
