@@ -111,6 +111,15 @@ TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
   EXPECT_EQ(page().children().size(), children - 7);
 }
 
+TEST_F(levelPageTest, TheScorePopsAtEveryAssignmentEvenOfTheValueItShows) {
+  play();
+  Poziom::ScoreNumber.setValue(1234);
+  game().frames(60);
+  EXPECT_FALSE(pops("1234", 60));
+  Poziom::ScoreNumber.setValue(1234);
+  EXPECT_TRUE(pops("1234", 5));
+}
+
 TEST_F(levelPageTest, WaveCaptionsStandStillDuringAPause) {
   play();
   levelPage::waver()->ShowWave(3);
