@@ -44,32 +44,26 @@ protected:
   static base::Ref<scene::TextureMaterial> ground() {
     return meshNamed(*World::teren, "teren")->textureMaterial();
   }
-
-  template <class Kind> static long countInScene() {
-    return std::ranges::count_if(World::scene->children(), [](const auto& child) {
-      return dynamic_cast<const Kind*>(child.get()) != nullptr;
-    });
-  }
 };
 
 TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
   prepare(0, MORNING);
   const auto dayTexture = ground()->texture;
   EXPECT_EQ(ground()->fog->color, 0xC6EBFFU);
-  EXPECT_EQ(countInScene<Buterfly>(), 10);
+  EXPECT_EQ(inScene<Buterfly>().size(), 10U);
 
   for (int repeat = 0; repeat < 2; ++repeat) {
     prepare(0, EVENING);
     EXPECT_EQ(ground()->texture, dayTexture);
     EXPECT_EQ(ground()->fog->color, 0xFEA93BU);
     EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 4 * 7800 * 1.1);
-    EXPECT_EQ(countInScene<Buterfly>(), 10);
+    EXPECT_EQ(inScene<Buterfly>().size(), 10U);
   }
 
   prepare(0, NIGHT);
   EXPECT_NE(ground()->texture, dayTexture);
   EXPECT_DOUBLE_EQ(ground()->fog->farDistance, 8 * 240 * 1.1);
-  EXPECT_EQ(countInScene<Buterfly>(), 0);
+  EXPECT_TRUE(inScene<Buterfly>().empty());
   EXPECT_EQ(World::teren->soundPath(), "/music/twinlight/1.mp3");
 }
 
@@ -206,23 +200,16 @@ TEST_F(WorldTest, APauseHoldsTheShakeOfABlastAndOfAQuakeWhereItIs) {
 
 TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   play();
-  const auto billboards = [] {
-    std::set<const scene::Billboard*> found;
-    for (const auto& child : World::scene->children()) {
-      if (const auto* billboard = dynamic_cast<const scene::Billboard*>(child.get())) {
-        found.insert(billboard);
-      }
-    }
-    return found;
-  };
-  const auto before = billboards();
+  const auto before = inScene<scene::Billboard>();
   const unsigned score = Poziom::ScoreNumber.Value();
   EfektyFactory::BananaVulcan({}, 0);
   EfektyFactory::BananaVulcan({}, 5);
   EfektyFactory::BananaVulcan({}, 5);
   game().frames(15);
-  std::vector<const scene::Billboard*> fountain;
-  std::ranges::set_difference(billboards(), before, std::back_inserter(fountain));
+  std::vector<base::Ref<scene::Billboard>> fountain;
+  std::ranges::copy_if(
+      inScene<scene::Billboard>(), std::back_inserter(fountain),
+      [&](const auto& banana) { return std::ranges::find(before, banana) == before.end(); });
   ASSERT_EQ(fountain.size(), 5U);
 
   // Two bananas may land in one frame, so the caption may skip a thousand.
@@ -231,7 +218,7 @@ TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   bool materialWhole = true;
   for (int frame = 0; frame < 100; ++frame) {
     const auto fading =
-        std::ranges::count_if(fountain, [](const auto* banana) { return banana->alpha() < 1; });
+        std::ranges::count_if(fountain, [](const auto& banana) { return banana->alpha() < 1; });
     oneFadedAlone |= fading > 0 && fading < 5;
     materialWhole &= fountain.front()->material->alpha() == 1;
     for (unsigned points = 1000; points <= 5000; points += 1000) {
@@ -246,7 +233,7 @@ TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   EXPECT_TRUE(std::ranges::is_sorted(captions));
   EXPECT_THAT(captions, testing::AllOf(testing::SizeIs(testing::Gt(1)), testing::Contains(5000)));
   game().frames(200);
-  EXPECT_EQ(billboards(), before);
+  EXPECT_EQ(inScene<scene::Billboard>(), before);
   EXPECT_EQ(Poziom::ScoreNumber.Value(), score + 5000);
 }
 

@@ -2,8 +2,10 @@
 
 #include "drive/Driver.h"
 #include "drive/Saves.h"
+#include "game/World.h"
 #include "runtime/Mixer.h"
 #include "runtime/Store.h"
+#include "scene/Node.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +33,17 @@ protected:
 
   bool shows(const std::string& content) { return game().find(content).has_value(); }
   static std::vector<std::string> sounds() { return runtime::Mixer::instance().playingPaths(); }
+
+  /// The children of the level's scene that are of one kind, oldest first.
+  template <class Kind> static std::vector<base::Ref<Kind>> inScene() {
+    std::vector<base::Ref<Kind>> found;
+    for (const auto& node : game::World::scene->children()) {
+      if (auto match = std::dynamic_pointer_cast<Kind>(node)) {
+        found.push_back(std::move(match));
+      }
+    }
+    return found;
+  }
 
 private:
   /// Lives as long as the process, like the class-wide state that points into it.

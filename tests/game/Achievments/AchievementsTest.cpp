@@ -191,12 +191,7 @@ TEST_F(Achievements, ABannerOverAPlayLetsADragThroughAndSlidesAwayDuringAPause) 
   ASSERT_NEAR(area.y, 0, 1e-6);
 
   const double pan = World::HoverCam->panAngle();
-  const double y = area.centre().y;
-  game().touch(runtime::TouchPhase::Began, 0, {area.centre().x, y});
-  game().frames(1);
-  game().touch(runtime::TouchPhase::Moved, 0, {area.centre().x + 100, y});
-  game().frames(1);
-  game().touch(runtime::TouchPhase::Ended, 0, {area.centre().x + 100, y});
+  game().drag(area.centre(), area.centre() + ui::Point(100, 0), 1);
   EXPECT_NE(World::HoverCam->panAngle(), pan);
 
   game().press(drive::picture::pause);

@@ -45,17 +45,6 @@ protected:
     game().frames(2);
   }
 
-  /// The children of the level's scene that are of one kind, oldest first.
-  template <class Kind> static std::vector<base::Ref<Kind>> inScene() {
-    std::vector<base::Ref<Kind>> found;
-    for (const auto& node : World::scene->children()) {
-      if (auto match = std::dynamic_pointer_cast<Kind>(node)) {
-        found.push_back(std::move(match));
-      }
-    }
-    return found;
-  }
-
   int framesUntil(const std::function<bool()>& done) {
     const int start = game().frame();
     EXPECT_TRUE(game().runUntil(done, 2000));
