@@ -215,6 +215,39 @@ TEST_F(HitRules, AHitExactlyUnderAnEnemyThrowsItStraightUp) {
   EXPECT_TRUE(runUntilGone(rocket, 100));
 }
 
+TEST_F(HitRules, ABikeCrashesAloudOnlyWhenItsRiderIsSmashedAndTwoCrashAsOne) {
+  const auto crashes = [] {
+    return std::ranges::count(sounds(), std::string("/music/inne/bike/crash.mp3"));
+  };
+  // The most crash sounds at once over the frames after a blow.
+  const auto loudest = [&] {
+    long most = crashes();
+    for (int i = 0; i < 60; ++i) {
+      game().frames(1);
+      most = std::max(most, crashes());
+    }
+    return most;
+  };
+
+  Malpa& grazed = spawnWithinReach(kinds::helmetBike);
+  strike(grazed, Blow::Graze);
+  EXPECT_EQ(loudest(), 0);
+  EXPECT_EQ(countItems(grazed), 0U) << "the helmet and the bike came off together";
+  ASSERT_TRUE(grazed.hasEntered());
+  grazed.reset();
+
+  // Side by side, both within the smash's reach of a point between them.
+  const Route near{{950, -380}, {900, -380}, {-950, -380}};
+  const Route far{{950, -420}, {900, -420}, {-950, -420}};
+  Malpa& first = spawn(kinds::bike, near);
+  Malpa& second = spawn(kinds::bike, far);
+  ASSERT_TRUE(game().runUntil([&] { return second.x() < 700; }));
+  Hit::launch<StandardHit>(95, 0.5 * (first.position() + second.position()), 1, 100);
+  EXPECT_EQ(loudest(), 1);
+  EXPECT_TRUE(first.IsKilled());
+  EXPECT_TRUE(second.IsKilled());
+}
+
 /// Where every node of the enemy is and which meshes are white, but for the swinging limbs.
 std::string describe(const Malpa& enemy) {
   std::ostringstream text;
