@@ -2,9 +2,11 @@
 #include "game/Enemies/EnemiesSpells/SpellBase.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Main.h"
+#include "game/MainMenu/Menu.h"
 #include "game/SceneExtensions/WHoverController.h"
 #include "game/Utils/MyTimer.h"
 #include "runtime/Random.h"
+#include "ui/Image.h"
 
 namespace game {
 namespace {
@@ -154,6 +156,56 @@ TEST_F(Spells, LeavingTheLevelEndsThemAndTheyWorkInTheNext) {
       EXPECT_EQ(effectMeshes(), usualMeshes);
     }
   }
+}
+
+/// The picture of that name under `node`, shown or not.
+const ui::Image* findImage(const ui::Node& node, const std::string& name) {
+  if (const auto* image = dynamic_cast<const ui::Image*>(&node)) {
+    return image->texture()->name().ends_with(name) ? image : nullptr;
+  }
+  if (const auto* container = dynamic_cast<const ui::Container*>(&node)) {
+    for (const auto& child : container->children()) {
+      if (const ui::Image* found = findImage(*child, name)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(Spells, TheExplosionGrowsFromAFifthToTwiceItsSizeAndFadesAtTheCentreInThreeSecondsOfPlay) {
+  const Spell& spell = spells[0];
+  draw(spell);
+  SpellBase& direction = SpellFactory::GetRandomSpell();
+  // As a rocket does when it sets off.
+  direction.loadImage();
+  game().frames(5);
+  SpellFactory::ThrowSpell(direction);
+  const ui::Image* explosion = findImage(*Menu::Instance(), picture(spell));
+  ASSERT_TRUE(explosion);
+  EXPECT_EQ(explosion->scaleX(), 0.2);
+  EXPECT_EQ(explosion->alpha(), 1);
+  const ui::Rect atFirst = explosion->stageBounds();
+  ui::Rect atLast;
+  int frames = 0;
+  for (; frames < 300 && findImage(*Menu::Instance(), picture(spell)) == explosion; ++frames) {
+    const ui::Rect area = explosion->stageBounds();
+    EXPECT_NEAR(area.x + area.width / 2, Menu::StageWidthM2(), 0.5);
+    EXPECT_NEAR(area.y + area.height / 2, Menu::StageHeightM2(), 0.5);
+    atLast = area;
+    if (frames == 20) {
+      Main::PauseApplication();
+      game().frames(100);
+      EXPECT_EQ(explosion->stageBounds().width, area.width) << "it grew during a pause";
+      Main::ResumeApplication();
+    }
+    game().frames(1);
+  }
+  EXPECT_NEAR(frames, 150, 1);
+  EXPECT_NEAR(atLast.width / atFirst.width, 10, 0.1);
+  EXPECT_NEAR(explosion->scaleX(), 2, 0.01);
+  EXPECT_NEAR(explosion->alpha(), 0, 0.01);
+  ASSERT_TRUE(game().runUntil(&SpellFactory::CanSpell));
 }
 
 class RocketSign : public EnemyTest {
