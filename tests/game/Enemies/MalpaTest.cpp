@@ -1,4 +1,6 @@
 #include "EnemyTest.h"
+#include "game/AssetsPackage/Grafika.h"
+#include "game/Enemies/Malpa/MonkeyModel.h"
 #include "game/Main.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "runtime/Random.h"
@@ -118,6 +120,95 @@ TEST_F(Enemy, LimbsSwingToTheirLimitsAndRestForAFrame) {
               pose.armsLegsAndSway)
         << pose.kind.label << " after " << pose.steps;
   }
+}
+
+/// Arms, then legs, right before left.
+std::array<double, 4> limbs(const EnemyMeshBuilder& rig) {
+  return {rig.PReka().rotationX(), rig.LReka().rotationX(), rig.PNoga().rotationX(),
+          rig.LNoga().rotationX()};
+}
+
+TEST_F(Enemy, AWalkGoesOnWhereItStoppedAfterAPauseRaisedArmsOrARest) {
+  // Never a shake of the head.
+  runtime::setRandomSource([] { return 0.25; });
+  EnemyMeshBuilder rig;
+  rig.setModel(*Grafika::GetMalpaModel());
+  EnemyMeshAnimator& animator = rig.animator();
+  using Pose = std::array<double, 4>;
+
+  animator.playMove();
+  // The first step's 30 frames, its frame at rest and 9 of the second step.
+  game().frames(40);
+  EXPECT_EQ(limbs(rig), (Pose{27, 63, 18, -18}));
+  animator.Pause();
+  game().frames(10);
+  EXPECT_EQ(limbs(rig), (Pose{27, 63, 18, -18}));
+  animator.playMove();
+  game().frames(1);
+  EXPECT_EQ(limbs(rig), (Pose{30, 60, 15, -15})) << "the same step, on from where it stopped";
+
+  animator.playHit();
+  game().frames(20);
+  EXPECT_EQ(limbs(rig), (Pose{90, 90, 15, -15})) << "arms up, and nothing playing";
+  animator.playMove();
+  game().frames(1);
+  EXPECT_EQ(limbs(rig), (Pose{90, 87, 12, -12}));
+
+  animator.playIdle();
+  EXPECT_EQ(limbs(rig), (Pose{0, 0, 0, 0}));
+  game().frames(1);
+  EXPECT_EQ(limbs(rig), (Pose{3, 0, -3, 3})) << "the same step, on from the rest pose";
+}
+
+std::vector<std::string> upAgain;
+void firstToKnow() {
+  upAgain.emplace_back("first");
+}
+void secondToKnow() {
+  upAgain.emplace_back("second");
+}
+
+TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPlaying) {
+  // Each shake turns the head about the vertical axis.
+  runtime::setRandomSource([] { return 0.25; });
+  EnemyMeshBuilder rig;
+  rig.setModel(*Grafika::GetMalpaModel());
+  EnemyMeshAnimator& animator = rig.animator();
+  animator.playMove();
+  game().frames(10);
+  const std::array<double, 4> walking = limbs(rig);
+
+  upAgain.clear();
+  animator.playFallen(firstToKnow);
+  animator.playFallen(secondToKnow);
+  animator.playFallen(firstToKnow);
+  int frames = 0;
+  int turns = 0;
+  double lastMove = 0;
+  double widest = 0;
+  for (double head = 0; upAgain.empty() && frames < 300; ++frames) {
+    game().frames(1);
+    if (upAgain.empty()) {
+      EXPECT_EQ(limbs(rig), walking) << "only the head moves";
+    }
+    const double move = rig.Glowa().rotationY() - head;
+    turns += move * lastMove < 0 ? 1 : 0;
+    lastMove = move != 0 ? move : lastMove;
+    head = rig.Glowa().rotationY();
+    widest = std::max(widest, std::abs(head));
+  }
+  // Three shakes of 0.8 s, each turning back at 30 degrees to one side and the other, twice.
+  EXPECT_NEAR(frames, 120, 2);
+  EXPECT_EQ(turns, 3 * 4);
+  EXPECT_EQ(widest, 30);
+  EXPECT_EQ(upAgain, (std::vector<std::string>{"second", "first"}));
+  EXPECT_EQ(limbs(rig), (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(rig.Glowa().rotationY(), 0);
+
+  game().frames(60);
+  EXPECT_EQ(limbs(rig), (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(rig.Glowa().rotationY(), 0);
+  EXPECT_EQ(upAgain.size(), 2U);
 }
 
 TEST_F(Enemy, ARecordOfNoKnownKindIsAnError) {
