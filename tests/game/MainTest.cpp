@@ -1,6 +1,7 @@
 #include "game/Main.h"
 
 #include "drive/Pictures.h"
+#include "game/MainMenu/Menu.h"
 #include "game/Ustawienia/UserSettings.h"
 #include "runtime/Application.h"
 #include "runtime/Overlay.h"
@@ -83,6 +84,26 @@ TEST_F(MainTest, TheBackKeyOnTheStartPageAsksBeforeExiting) {
   game().waitFor("Do you want to exit?");
   game().press(picture::yes);
   EXPECT_TRUE(game().exited());
+}
+
+TEST_F(MainTest, ASecondExitPromptTakesThePlaceOfTheFirst) {
+  drive::saves::returningPlayer();
+  const auto prompts = [this] {
+    return std::ranges::count_if(game().items(), [](const ui::ScreenItem& item) {
+      return item.content == "Do you want to exit?";
+    });
+  };
+  game().frames(1);
+  Menu::CoreMain->Exit();
+  game().waitFor("Do you want to exit?");
+  Menu::CoreMain->Exit();
+  game().frames(60);
+  EXPECT_EQ(prompts(), 1);
+
+  game().back();
+  game().frames(60);
+  EXPECT_EQ(prompts(), 0);
+  EXPECT_FALSE(game().exited());
 }
 
 TEST_F(MainTest, ALostGpuContextEndsTheGame) {
