@@ -99,6 +99,29 @@ TEST_F(PauseMenuTest, EveryWayOutLeavesTheGameRunning) {
   EXPECT_TRUE(shows(picture::store));
 }
 
+TEST_F(PauseMenuTest, TheBackKeyPausesAndResumesAndIsIgnoredWhileTheMenuLeaves) {
+  play();
+  game().back();
+  game().frames(1);
+  EXPECT_TRUE(Main::Paused());
+  settle();
+  game().back();
+  game().frames(1);
+  EXPECT_FALSE(Main::Paused()) << "resumed at the press, before the menu has gone";
+  EXPECT_TRUE(shows(picture::repeat));
+  game().back();
+  game().frames(1);
+  EXPECT_FALSE(Main::Paused()) << "paused again while the menu was leaving";
+  settle();
+  EXPECT_FALSE(shows(picture::repeat));
+  EXPECT_EQ(game().phase(), Phase::Playing);
+
+  game().back();
+  game().frames(1);
+  EXPECT_TRUE(Main::Paused());
+  EXPECT_TRUE(game().waitFor(picture::resume).alpha > 0);
+}
+
 class EndLevelMenuTest : public ProgressTest {
 protected:
   void awaitMenu() {
