@@ -111,6 +111,28 @@ TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
   EXPECT_EQ(page().children().size(), children - 7);
 }
 
+TEST_F(levelPageTest, ASecondComboWhileTheFirstRisesGetsACaptionOfItsOwnAndTheFirstIsUsedAgain) {
+  play();
+  const auto shown = [this](const std::string& text) {
+    return std::ranges::count_if(game().items(),
+                                 [&](const ui::ScreenItem& item) { return item.content == text; });
+  };
+  ComboSprite& first = page().comboSprite();
+  first.combo(2);
+  game().frames(10);
+  ComboSprite& second = page().comboSprite();
+  EXPECT_NE(&second, &first);
+  second.combo(2);
+  EXPECT_EQ(pointsFor([&] { first.combo(3); }), 0U) << "a rising caption takes no combo";
+  game().frames(1);
+  EXPECT_EQ(shown("+ 600"), 2);
+  EXPECT_EQ(shown("+ 1000"), 0);
+
+  game().frames(150);
+  EXPECT_EQ(shown("+ 600"), 0);
+  EXPECT_EQ(&page().comboSprite(), &first);
+}
+
 TEST_F(levelPageTest, TheScorePopsAtEveryAssignmentEvenOfTheValueItShows) {
   play();
   Poziom::ScoreNumber.setValue(1234);
