@@ -142,6 +142,30 @@ TEST_F(levelPageTest, TheScorePopsAtEveryAssignmentEvenOfTheValueItShows) {
   EXPECT_TRUE(pops("1234", 5));
 }
 
+TEST_F(levelPageTest, AWaveAnnouncedDuringTheLastOnesSoundCutsItOffAndSoundsAfresh) {
+  play();
+  const auto announcing = [] {
+    return std::ranges::count(sounds(), std::string("/music/inne/wave/1.mp3"));
+  };
+  const auto framesToSilence = [&] {
+    int frames = 0;
+    for (; announcing() > 0 && frames < 1000; ++frames) {
+      game().frames(1);
+    }
+    return frames;
+  };
+  framesToSilence();
+  levelPage::waver()->ShowWave(1);
+  const int length = framesToSilence();
+  ASSERT_GT(length, 20);
+
+  levelPage::waver()->ShowWave(1);
+  game().frames(length / 2);
+  levelPage::waver()->ShowWave(2);
+  EXPECT_EQ(announcing(), 1);
+  EXPECT_NEAR(framesToSilence(), length, 1);
+}
+
 TEST_F(levelPageTest, WaveCaptionsStandStillDuringAPause) {
   play();
   levelPage::waver()->ShowWave(3);
