@@ -1,6 +1,8 @@
+#include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
 #include "support/WidgetTest.h"
+#include "ui/Texture.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,39 @@ TEST(FitObjectByHeight, ShrinksOnlyWhenAllowedAndLeavesTheEmptyAlone) {
   ui::Container empty;
   FitObjectByHeight(empty, 0.1);
   EXPECT_EQ(empty.scaleY(), 1);
+}
+
+std::vector<std::string> disposals;
+void firstListener() {
+  disposals.emplace_back("first");
+}
+void secondListener() {
+  disposals.emplace_back("second");
+}
+void withdrawnListener() {
+  disposals.emplace_back("withdrawn");
+}
+
+TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
+  ui::Container parent;
+  const auto image = base::make<ImageW>(ui::Texture::solid(4, 4, 0));
+  parent.addChild(image);
+  image->AddOnDisposeFun(firstListener);
+  image->AddOnDisposeFun(secondListener);
+  image->AddOnDisposeFun(firstListener);
+  image->AddOnDisposeFun(withdrawnListener);
+  image->RemoveOnDisposeFun(withdrawnListener);
+
+  image->dispose();
+  EXPECT_EQ(disposals, (std::vector<std::string>{"second", "first"}));
+  EXPECT_TRUE(parent.children().empty());
+  image->dispose();
+  EXPECT_EQ(disposals.size(), 2U) << "told again";
+
+  const auto alone = base::make<ImageW>(ui::Texture::solid(4, 4, 0));
+  alone->AddOnDisposeFun(firstListener);
+  alone->dispose();
+  EXPECT_EQ(disposals.back(), "first");
 }
 
 TEST_F(DragStripTest, FollowsOneFingerResistsPastItsEndAndSpringsBack) {
