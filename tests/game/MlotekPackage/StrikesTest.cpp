@@ -5,6 +5,7 @@
 #include "game/MlotekPackage/HammerGameTest.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/PoziomyPackage/Poziom.h"
+#include "runtime/Random.h"
 #include "scene/Material.h"
 
 namespace picture = drive::picture;
@@ -171,6 +172,38 @@ TEST_F(Strikes, AChargeGrowsThroughAPauseAndItsSwingWaits) {
   ASSERT_EQ(landings.size(), 1U);
   EXPECT_EQ(landings[0].frame, 23);
   EXPECT_EQ(landings[0].strength, 31);
+}
+
+TEST_F(Strikes, AFreezeHoldsASwingWhereItIsThroughAPauseAndItLandsWhenTheSpellEnds) {
+  play();
+  tap(STANDARD_BOOM);
+  game().frames(8);
+  runtime::setRandomSource([] { return 0.75; });
+  SpellFactory::ThrowSpell(SpellFactory::GetRandomSpell());
+  ASSERT_TRUE(SpellFactory::Freeze());
+  const auto pose = [] {
+    std::vector<double> angles;
+    for (const base::Vec3& angle : {rig().mlotActor->rotation(), rig().bodyActor->rotation(),
+                                    rig().mlot->rotation(), rig().mlotActor->position()}) {
+      angles.insert(angles.end(), {angle.x, angle.y, angle.z});
+    }
+    return angles;
+  };
+  const auto held = pose();
+  game().frames(100);
+  EXPECT_EQ(pose(), held);
+  Main::PauseApplication();
+  game().frames(50);
+  Main::ResumeApplication();
+  game().frames(50);
+  EXPECT_EQ(pose(), held) << "the end of the pause let the swing go on";
+  EXPECT_TRUE(inScene<Hit>().empty());
+
+  // The spell's 250 frames, of which 150 have been played, and the rest of the swing.
+  const auto landings = watchStrike();
+  ASSERT_EQ(landings.size(), 1U);
+  EXPECT_NEAR(landings[0].frame, 100 + (23 - 8), 2);
+  EXPECT_FALSE(SpellFactory::Freeze());
 }
 
 TEST_F(Strikes, OneRunsAtATimeAndACooldownThatEndsMeanwhileWaitsForIt) {
