@@ -88,21 +88,17 @@ TEST_F(MainTest, TheBackKeyOnTheStartPageAsksBeforeExiting) {
 
 TEST_F(MainTest, ASecondExitPromptTakesThePlaceOfTheFirst) {
   drive::saves::returningPlayer();
-  const auto prompts = [this] {
-    return std::ranges::count_if(game().items(), [](const ui::ScreenItem& item) {
-      return item.content == "Do you want to exit?";
-    });
-  };
+  const auto prompts = [this] { return all("Do you want to exit?").size(); };
   game().frames(1);
   Menu::CoreMain->Exit();
   game().waitFor("Do you want to exit?");
   Menu::CoreMain->Exit();
   game().frames(60);
-  EXPECT_EQ(prompts(), 1);
+  EXPECT_EQ(prompts(), 1U);
 
   game().back();
   game().frames(60);
-  EXPECT_EQ(prompts(), 0);
+  EXPECT_EQ(prompts(), 0U);
   EXPECT_FALSE(game().exited());
 }
 

@@ -32,6 +32,12 @@ protected:
   }
 
   bool shows(const std::string& content) { return game().find(content).has_value(); }
+  /// The pictures or texts of that content on the screen, in drawing order.
+  std::vector<ui::ScreenItem> all(const std::string& content) {
+    auto items = game().items();
+    std::erase_if(items, [&](const ui::ScreenItem& item) { return item.content != content; });
+    return items;
+  }
   static std::vector<std::string> sounds() { return runtime::Mixer::instance().playingPaths(); }
 
   /// The children of the level's scene that are of one kind, oldest first.

@@ -25,13 +25,6 @@ protected:
   /// Long enough for any page or window to come or go.
   void settle() { game().frames(60); }
 
-  /// In drawing order.
-  std::vector<ui::ScreenItem> all(const std::string& content) {
-    auto items = game().items();
-    std::erase_if(items, [&](const ui::ScreenItem& item) { return item.content != content; });
-    return items;
-  }
-
   static unsigned gold() { return game::Gold::instance().UserGold(); }
   static game::AchievementsControllerBase& hub() { return game::Main::MainAchievemtController(); }
   static game::GameAchievement& achievement(int id) {

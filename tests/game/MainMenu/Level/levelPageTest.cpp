@@ -113,10 +113,6 @@ TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
 
 TEST_F(levelPageTest, ASecondComboWhileTheFirstRisesGetsACaptionOfItsOwnAndTheFirstIsUsedAgain) {
   play();
-  const auto shown = [this](const std::string& text) {
-    return std::ranges::count_if(game().items(),
-                                 [&](const ui::ScreenItem& item) { return item.content == text; });
-  };
   ComboSprite& first = page().comboSprite();
   first.combo(2);
   game().frames(10);
@@ -125,11 +121,11 @@ TEST_F(levelPageTest, ASecondComboWhileTheFirstRisesGetsACaptionOfItsOwnAndTheFi
   second.combo(2);
   EXPECT_EQ(pointsFor([&] { first.combo(3); }), 0U) << "a rising caption takes no combo";
   game().frames(1);
-  EXPECT_EQ(shown("+ 600"), 2);
-  EXPECT_EQ(shown("+ 1000"), 0);
+  EXPECT_EQ(all("+ 600").size(), 2U);
+  EXPECT_EQ(all("+ 1000").size(), 0U);
 
   game().frames(150);
-  EXPECT_EQ(shown("+ 600"), 0);
+  EXPECT_EQ(all("+ 600").size(), 0U);
   EXPECT_EQ(&page().comboSprite(), &first);
 }
 
