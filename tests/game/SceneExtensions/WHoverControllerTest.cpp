@@ -47,6 +47,37 @@ TEST_F(WHoverControllerTest, TheMinimumTiltLiftsTheTargetAndBeatsTheMaximum) {
   EXPECT_EQ(orbit.tiltAngle(), 85);
 }
 
+TEST_F(WHoverControllerTest, PanLimitsOfZeroAreNoneWhenBuiltAndRealWhenSetLater) {
+  WHoverController unlimited(camera, heroine, {.panAngle = 45, .minPanAngle = 0, .maxPanAngle = 0});
+  for (const double pan : {200.0, -200.0}) {
+    unlimited.setPanAngle(pan);
+    EXPECT_EQ(unlimited.panAngle(), pan);
+  }
+  unlimited.setMaxPanAngle(0);
+  EXPECT_EQ(unlimited.panAngle(), -200);
+  unlimited.setPanAngle(50);
+  EXPECT_EQ(unlimited.panAngle(), 0);
+  unlimited.setMinPanAngle(0);
+  unlimited.setPanAngle(-50);
+  EXPECT_EQ(unlimited.panAngle(), 0);
+}
+
+TEST_F(WHoverControllerTest, ItSnapsOnlyWhenBothAnglesAreWithinAHundredthOfADegree) {
+  // The tilt is within a hundredth from the start, the pan after six updates of eight ninths.
+  orbit.setTiltAngle(15.009);
+  orbit.setPanAngle(45.02);
+  int updates = 0;
+  while (orbit.currentPanAngle() != 45.02 && updates < 20) {
+    orbit.update();
+    ++updates;
+    if (orbit.currentPanAngle() != 45.02) {
+      EXPECT_NE(orbit.currentTiltAngle(), 15.009) << "the tilt snapped alone";
+    }
+  }
+  EXPECT_EQ(updates, 6);
+  EXPECT_EQ(orbit.currentTiltAngle(), 15.009);
+}
+
 TEST_F(WHoverControllerTest, AWrappedPanTurnsTheShortWay) {
   orbit.setSteps(0);
   orbit.setWrapPanAngle(true);
