@@ -43,6 +43,7 @@ void withdrawnListener() {
 }
 
 TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
+  disposals.clear();
   ui::Container parent;
   const auto image = base::make<ImageW>(ui::Texture::solid(4, 4, 0));
   parent.addChild(image);
