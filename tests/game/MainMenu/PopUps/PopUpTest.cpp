@@ -34,9 +34,14 @@ protected:
     game().frames(exitFrames);
   }
 
+  /// The dim band that the windows share reaches far beyond the stage.
+  static bool isBand(const ui::ScreenItem& item) {
+    return item.area.width > 4 * Menu::StageWidth();
+  }
+
   std::optional<ui::ScreenItem> band() {
     for (const ui::ScreenItem& item : game().items()) {
-      if (item.area.width > 4 * Menu::StageWidth()) {
+      if (isBand(item)) {
         return item;
       }
     }
@@ -82,6 +87,40 @@ TEST_F(PopUpTest, TheBackKeyGoesToTheNewestWindowAloneAndNotUnderTheLoadingOverl
   EXPECT_TRUE(older->onStage());
   EXPECT_EQ(answers.calls, 0);
   EXPECT_FALSE(game().exited());
+}
+
+TEST_F(PopUpTest, TheNewerOfTwoWindowsTakesTheBandAndTheGradientAndEitherOnesExitFadesIt) {
+  const auto older = ask("Older?");
+  const auto newer = ask("Newer?");
+  const auto drawnAt = [this](const std::function<bool(const ui::ScreenItem&)>& match) {
+    const std::vector<ui::ScreenItem> items = game().items();
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (match(items[i])) {
+        places.push_back(i);
+      }
+    }
+    return places;
+  };
+  const auto gradient = [](const ui::ScreenItem& item) {
+    return item.content.find("gradient") != std::string::npos;
+  };
+  const auto text = [](const char* words) {
+    return [words](const ui::ScreenItem& item) { return item.content == words; };
+  };
+  // The older window's words, then the gradient and the band, then the newer window's words.
+  ASSERT_EQ(drawnAt(gradient).size(), 1U);
+  ASSERT_EQ(drawnAt(isBand).size(), 1U);
+  ASSERT_EQ(drawnAt(text("Older?")).size(), 1U);
+  EXPECT_LT(drawnAt(text("Older?"))[0], drawnAt(gradient)[0]);
+  EXPECT_LT(drawnAt(gradient)[0], drawnAt(isBand)[0]);
+  EXPECT_LT(drawnAt(isBand)[0], drawnAt(text("Newer?"))[0]);
+
+  older->remove();
+  game().frames(60);
+  EXPECT_TRUE(drawnAt(gradient).empty());
+  EXPECT_TRUE(shows("Newer?"));
+  EXPECT_EQ(drawnAt(isBand).size(), 1U);
 }
 
 TEST_F(PopUpTest, AMessageReplacesTheOneThatIsUpAndKeepsTheBand) {
