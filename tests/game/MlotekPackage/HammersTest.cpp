@@ -79,6 +79,21 @@ TEST_F(Hammers, ArrowsFollowTheWaveForTheToyHammerAndDuringTheTutorial) {
   EXPECT_TRUE(inScene<ExtraArrow>().empty());
 }
 
+TEST_F(Hammers, TheToyHammerPointsAtEveryMonkeyOfTheWaveEvenBeforeItHasCome) {
+  ownEverything(7, 1);
+  // Level 2's afternoon opens with three monkeys, due 100, 3000 and 5000 ms after the release.
+  play(1, TimeOfDay::EVENING);
+  game().frames(1);
+  ASSERT_EQ(Poziom::AktywneMalpy().size(), 3U);
+  EXPECT_EQ(inScene<ExtraArrow>().size(), 3U);
+  EXPECT_LE(std::ranges::count_if(Poziom::AktywneMalpy(), &Malpa::hasEntered), 1);
+
+  ASSERT_TRUE(game().runUntil([] { return firstMonkey().hasEntered(); }));
+  Hit::launch<StandardHit>(50, firstMonkey().position(), 1);
+  game().frames(2);
+  EXPECT_EQ(inScene<ExtraArrow>().size(), 2U);
+}
+
 TEST_F(Hammers, TheLightHammerPushesTheNightBackAndLetsItReturn) {
   ownEverything(5, 1);
   play(0, TimeOfDay::NIGHT);
