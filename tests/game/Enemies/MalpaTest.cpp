@@ -5,6 +5,7 @@
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "runtime/Random.h"
 #include "support/Failures.h"
+#include "support/Frames.h"
 #include "support/Vectors.h"
 
 namespace game {
@@ -160,14 +161,6 @@ TEST_F(Enemy, AWalkGoesOnWhereItStoppedAfterAPauseRaisedArmsOrARest) {
   EXPECT_EQ(limbs(rig), (Pose{3, 0, -3, 3})) << "the same step, on from the rest pose";
 }
 
-std::vector<std::string> upAgain;
-void firstToKnow() {
-  upAgain.emplace_back("first");
-}
-void secondToKnow() {
-  upAgain.emplace_back("second");
-}
-
 TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPlaying) {
   // Each shake turns the head about the vertical axis.
   runtime::setRandomSource([] { return 0.25; });
@@ -178,10 +171,12 @@ TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPl
   game().frames(10);
   const std::array<double, 4> walking = limbs(rig);
 
-  upAgain.clear();
-  animator.playFallen(firstToKnow);
-  animator.playFallen(secondToKnow);
-  animator.playFallen(firstToKnow);
+  std::vector<std::string> upAgain;
+  Listener first(upAgain, "first");
+  Listener second(upAgain, "second");
+  animator.playFallen(first.callback());
+  animator.playFallen(second.callback());
+  animator.playFallen(first.callback());
   int frames = 0;
   int turns = 0;
   double lastMove = 0;

@@ -1,6 +1,7 @@
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
+#include "support/Frames.h"
 #include "support/WidgetTest.h"
 #include "ui/Texture.h"
 
@@ -31,27 +32,19 @@ TEST(FitObjectByHeight, ShrinksOnlyWhenAllowedAndLeavesTheEmptyAlone) {
   EXPECT_EQ(empty.scaleY(), 1);
 }
 
-std::vector<std::string> disposals;
-void firstListener() {
-  disposals.emplace_back("first");
-}
-void secondListener() {
-  disposals.emplace_back("second");
-}
-void withdrawnListener() {
-  disposals.emplace_back("withdrawn");
-}
-
 TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
-  disposals.clear();
+  std::vector<std::string> disposals;
+  Listener first(disposals, "first");
+  Listener second(disposals, "second");
+  Listener withdrawn(disposals, "withdrawn");
   ui::Container parent;
   const auto image = base::make<ImageW>(ui::Texture::solid(4, 4, 0));
   parent.addChild(image);
-  image->AddOnDisposeFun(firstListener);
-  image->AddOnDisposeFun(secondListener);
-  image->AddOnDisposeFun(firstListener);
-  image->AddOnDisposeFun(withdrawnListener);
-  image->RemoveOnDisposeFun(withdrawnListener);
+  image->AddOnDisposeFun(first.callback());
+  image->AddOnDisposeFun(second.callback());
+  image->AddOnDisposeFun(first.callback());
+  image->AddOnDisposeFun(withdrawn.callback());
+  image->RemoveOnDisposeFun(withdrawn.callback());
 
   image->dispose();
   EXPECT_EQ(disposals, (std::vector<std::string>{"second", "first"}));
@@ -60,7 +53,7 @@ TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
   EXPECT_EQ(disposals.size(), 2U) << "told again";
 
   const auto alone = base::make<ImageW>(ui::Texture::solid(4, 4, 0));
-  alone->AddOnDisposeFun(firstListener);
+  alone->AddOnDisposeFun(first.callback());
   alone->dispose();
   EXPECT_EQ(disposals.back(), "first");
 }
