@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 /// The whole game in this process, with its stores in memory and without GL.
 ///
 /// Change `setup` or fill stores (see drive/Saves.h) first; the game starts at the first `game()`.
@@ -39,6 +41,8 @@ protected:
     return items;
   }
   static std::vector<std::string> sounds() { return runtime::Mixer::instance().playingPaths(); }
+  /// How many sounds of that path are playing.
+  static long playing(const std::string& path) { return std::ranges::count(sounds(), path); }
 
   /// The children of the level's scene that are of one kind, oldest first.
   template <class Kind> static std::vector<base::Ref<Kind>> inScene() {

@@ -216,9 +216,7 @@ TEST_F(HitRules, AHitExactlyUnderAnEnemyThrowsItStraightUp) {
 }
 
 TEST_F(HitRules, ABikeCrashesAloudOnlyWhenItsRiderIsSmashedAndTwoCrashAsOne) {
-  const auto crashes = [] {
-    return std::ranges::count(sounds(), std::string("/music/inne/bike/crash.mp3"));
-  };
+  const auto crashes = [] { return playing("/music/inne/bike/crash.mp3"); };
   // The most crash sounds at once over the frames after a blow.
   const auto loudest = [&] {
     long most = crashes();

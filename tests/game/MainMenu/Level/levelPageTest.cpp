@@ -140,9 +140,7 @@ TEST_F(levelPageTest, TheScorePopsAtEveryAssignmentEvenOfTheValueItShows) {
 
 TEST_F(levelPageTest, AWaveAnnouncedDuringTheLastOnesSoundCutsItOffAndSoundsAfresh) {
   play();
-  const auto announcing = [] {
-    return std::ranges::count(sounds(), std::string("/music/inne/wave/1.mp3"));
-  };
+  const auto announcing = [] { return playing("/music/inne/wave/1.mp3"); };
   const auto framesToSilence = [&] {
     int frames = 0;
     for (; announcing() > 0 && frames < 1000; ++frames) {
