@@ -19,6 +19,7 @@ const std::string allBananasBadge = "MainMenu/end menu/allBananas";
 using TutorialTest = GameTest;
 using StartLevelMenuTest = ProgressTest;
 using PauseMenuTest = ProgressTest;
+using LoadingLevelTest = ProgressTest;
 
 TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
   game().level(0, TimeOfDay::MORNING);
@@ -80,6 +81,33 @@ TEST_F(StartLevelMenuTest, MakesWayForTheOfferAndReturnsAfterTheBackKey) {
   settle();
   EXPECT_EQ(game().phase(), Phase::Playing);
   EXPECT_FALSE(shows(picture::goldBar));
+}
+
+TEST_F(LoadingLevelTest,
+       CoversAllWhileTheLevelLoadsWithTheGoldBarGoneAndLetsTheMenuBeTappedAsItFades) {
+  const std::string cover = "packaged/loading.atf";
+  const auto alphaOf = [this](const std::string& content) { return game().find(content)->alpha; };
+  openMap();
+  ASSERT_TRUE(shows(picture::goldBar));
+  game().level(4, TimeOfDay::EVENING);
+  // Its slide-out ends at once with every other tween of the menus.
+  ASSERT_EQ(game().phase(), Phase::Loading);
+  EXPECT_FALSE(shows(picture::goldBar));
+
+  game().waitFor(picture::start);
+  std::vector<std::string> front;
+  for (const ui::ScreenItem& item : game().itemsInFront()) {
+    front.push_back(item.content);
+  }
+  EXPECT_EQ(front, (std::vector<std::string>{"", cover}));
+  game().runUntil([&] { return alphaOf(cover) < 0.9; });
+  EXPECT_GT(alphaOf(cover), 0.5);
+  game().tap(game().find(picture::start)->area.centre());
+  game().frames(2);
+  EXPECT_EQ(game().phase(), Phase::Playing);
+  EXPECT_TRUE(shows(cover));
+  settle();
+  EXPECT_FALSE(shows(cover));
 }
 
 TEST_F(PauseMenuTest, EveryWayOutLeavesTheGameRunning) {

@@ -1,4 +1,5 @@
 #include "drive/Pictures.h"
+#include "game/MainMenu/KeyboardHandler.h"
 #include "game/MainMenu/PopUps/AtackInfo.h"
 #include "game/MainMenu/PopUps/InfoPopUp.h"
 #include "game/MainMenu/PopUps/LoadingPage.h"
@@ -87,6 +88,21 @@ TEST_F(PopUpTest, TheBackKeyGoesToTheNewestWindowAloneAndNotUnderTheLoadingOverl
   EXPECT_TRUE(older->onStage());
   EXPECT_EQ(answers.calls, 0);
   EXPECT_FALSE(game().exited());
+}
+
+TEST_F(PopUpTest, TheLoadingOverlayCountsNoShowingsAndItsHideAlwaysGivesBackTheBackKey) {
+  LoadingPage& loading = *Menu::Instance()->loadingInfo;
+  loading.show();
+  loading.show();
+  EXPECT_EQ(all("loading...").size(), 1U);
+  loading.hide();
+  EXPECT_FALSE(shows("loading..."));
+  back();
+  EXPECT_TRUE(shows("Do you want to exit?"));
+
+  KeyboardHandler::Instance().BackBtnEnabled = false;
+  loading.hide();
+  EXPECT_TRUE(KeyboardHandler::Instance().BackBtnEnabled);
 }
 
 TEST_F(PopUpTest, TheNewerOfTwoWindowsTakesTheBandAndTheGradientAndEitherOnesExitFadesIt) {
