@@ -87,5 +87,28 @@ TEST_F(DragStripTest, FollowsOneFingerResistsPastItsEndAndSpringsBack) {
   EXPECT_EQ(top(), 0);
 }
 
+TEST_F(DragStripTest, DragsContentSmallerThanTheStageAtHalfSpeedAndOnlyUnderAFingerThatBeganOnIt) {
+  const auto strip = sheet->addNew<DragableSprite>();
+  strip->setPosition(100, 100);
+  const auto card = strip->addNew<ui::Quad>(300, 200);
+  const auto left = [&] { return card->stageBounds().x; };
+  const double rest = left();
+
+  down(1, {700, 600});
+  move(1, {200, 150});
+  move(1, {150, 150});
+  EXPECT_EQ(left(), rest) << "moved by a finger that began beside it";
+  up(1, {150, 150});
+
+  down(1, {200, 150});
+  move(1, {300, 150});
+  EXPECT_EQ(left(), rest + 50);
+  move(1, {100, 150});
+  EXPECT_EQ(left(), rest - 50);
+  up(1, {100, 150});
+  game().frames(30);
+  EXPECT_EQ(left(), rest);
+}
+
 } // namespace
 } // namespace game
