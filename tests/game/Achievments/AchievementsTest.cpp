@@ -174,6 +174,27 @@ TEST_F(Achievements, OneBannerShowsAtATimeAndOutlastsAPageSwitch) {
   game().waitFor("Smash two monkeys by one hit.", 20);
 }
 
+TEST_F(Achievements, ACompletionDuringTheBannersSlideOutIsDroppedButStaysComplete) {
+  const std::string banner = "MainMenu/achievements page/achievementNotification";
+  openMap();
+  hub().RegisterEvent("DoubleSmashEvent", 1);
+  game().waitFor(banner, 5);
+  // Half way through the slide-out, which starts 5 s (250 frames) after the banner came.
+  game().frames(265);
+  ASSERT_TRUE(shows(banner));
+  ASSERT_LT(game().find(banner)->area.y, 0);
+  hub().RegisterEvent("TripleSmashEvent", 1);
+  EXPECT_THAT(completed(), testing::ElementsAre(18, 19));
+
+  game().frames(40);
+  EXPECT_FALSE(shows(banner));
+  hub().RegisterEvent("CoinsInLevelColectedEvent", 100);
+  game().waitFor("Collect 100 coins in one level.", 5);
+  game().frames(60);
+  EXPECT_TRUE(shows("Collect 100 coins in one level."));
+  EXPECT_FALSE(shows("Smash three monkeys by one hit."));
+}
+
 TEST_F(Achievements, AnUndeliveredCompletionIsAnnouncedAtStartUp) {
   runtime::Store& store = runtime::openStore("Achievement_1");
   store.set("_rewardTaken", false);
