@@ -142,11 +142,29 @@ TEST_F(WorldTest, ALabelScoresAtOnceAndIsGoneThreeSecondsLater) {
   EXPECT_EQ(Poziom::ScoreNumber.Value(), 300U);
   game().frames(49);
   EXPECT_EQ(label->alpha(), 1);
-  game().frames(102);
+  EXPECT_EQ(label->scaleX(), 1);
+  game().frames(100);
+  EXPECT_GT(label->scaleX(), 1.09);
+  EXPECT_LT(label->alpha(), 0.01);
+  game().frames(2);
   EXPECT_FALSE(label);
   EXPECT_THAT(
       [] { ScoreFieldSprite::show(60, {}); },
       testing::ThrowsMessage<base::Error>("Can't add 60 points. don't have texture for it!"));
+}
+
+TEST_F(WorldTest, ALabelMadeUnshownIsNeitherInTheSceneNorScoredUntilItIsAdded) {
+  play();
+  const auto label = base::make<ScoreFieldSprite>(800, base::Vec3{});
+  game().frames(200);
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), 0U);
+  EXPECT_THAT(inScene<ScoreFieldSprite>(), testing::IsEmpty());
+
+  label->addToStage();
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), 800U);
+  EXPECT_THAT(inScene<ScoreFieldSprite>(), testing::ElementsAre(label));
+  game().frames(200);
+  EXPECT_EQ(label->alpha(), 1) << "faded without being asked to";
 }
 
 TEST_F(WorldTest, AQuakeLateInAnotherShakesAtFullPowerAndBothSettle) {
