@@ -2,6 +2,7 @@
 
 #include "drive/Pictures.h"
 #include "game/MainMenu/Menu.h"
+#include "game/QuorvexAndroid.h"
 #include "game/Ustawienia/UserSettings.h"
 #include "runtime/Application.h"
 #include "runtime/Overlay.h"
@@ -59,6 +60,46 @@ TEST_F(MainTest, TheGameEndsTwoSecondsAfterItLostFocusEvenIfFocusCameBack) {
   EXPECT_FALSE(game().exited());
   game().frames(1);
   EXPECT_TRUE(game().exited());
+}
+
+TEST_F(MainTest, ALossOfFocusEndsTheGameOnlyIfExitIsAllowedBothWhenFocusGoesAndWhenTimeIsUp) {
+  play();
+  QuorvexAndroid::CanExitOnDeactive = false;
+  game().focus(false);
+  game().frames(1);
+  QuorvexAndroid::CanExitOnDeactive = true;
+  game().frames(150);
+  EXPECT_FALSE(game().exited()) << "a loss while exit was held back armed the exit";
+
+  game().focus(true);
+  game().focus(false);
+  game().frames(1);
+  QuorvexAndroid::CanExitOnDeactive = false;
+  game().frames(150);
+  EXPECT_FALSE(game().exited());
+
+  QuorvexAndroid::CanExitOnDeactive = true;
+  game().focus(true);
+  game().focus(false);
+  game().frames(100);
+  EXPECT_FALSE(game().exited());
+  game().frames(1);
+  EXPECT_TRUE(game().exited()) << "the exit that ran out was not forgotten";
+}
+
+TEST(StartUp, OnAPhoneFocusLostWhileTheGameLoadsNeitherMutesNorPausesButEndsIt) {
+  static drive::Driver game({.arm = true, .drawing = drive::Drawing::Never});
+  // The loading has begun, and the 3D world is still to come.
+  ASSERT_TRUE(game.runUntil([] { return Main::SETTINGS != nullptr; }));
+  game.focus(false);
+  game.frames(1);
+  ASSERT_EQ(game.game().world, nullptr);
+  game.frames(99);
+  EXPECT_FALSE(game.exited());
+  EXPECT_EQ(runtime::Mixer::instance().globalVolume(), 1);
+  EXPECT_FALSE(Main::Paused());
+  game.frames(1);
+  EXPECT_TRUE(game.exited());
 }
 
 TEST_F(MainTest, OnAPhoneLosingFocusPausesAndMutes) {
