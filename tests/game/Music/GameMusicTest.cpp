@@ -89,6 +89,34 @@ TEST_F(GameMusicTest, ASecondFadeTakesOverFromWhereTheFirstStood) {
   EXPECT_EQ(second.calls, 1);
 }
 
+TEST_F(GameMusicTest, ASoundMayDisposeItselfAtItsEndAndOneNotPlayingIgnoresFadesAndFollowing) {
+  game();
+  const auto sound = base::make<GameSound>(motor);
+  int ends = 0;
+  sound->play(0, 1, 1, {sound.get(), [&] {
+                          ++ends;
+                          sound->dispose();
+                        }});
+  ASSERT_TRUE(game().runUntil([&] { return ends > 0; }));
+  sound->dispose();
+  game().frames(50);
+  EXPECT_EQ(ends, 1);
+  EXPECT_THAT(sounds(), Not(Contains(motor)));
+
+  const auto quiet = base::make<GameSound>(motor);
+  quiet->dispose();
+  CallCounter faded;
+  quiet->Fade(0.5, 0, faded.callback());
+  scene::Node rider;
+  rider.setZ(1000);
+  quiet->setTarget3d(&rider);
+  quiet->play(0, 1, 0.8);
+  game().frames(50);
+  EXPECT_EQ(faded.calls, 0);
+  EXPECT_DOUBLE_EQ(quiet->Volume(), 0.8);
+  EXPECT_THAT(sounds(), Contains(motor));
+}
+
 TEST_F(GameMusicTest, OneUnMuteRestoresTheVolumeUnlessSoundIsSwitchedOff) {
   game();
   const auto& mixer = runtime::Mixer::instance();
