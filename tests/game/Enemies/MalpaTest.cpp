@@ -61,6 +61,31 @@ TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
   }
 }
 
+TEST_F(Enemy, OnlyAPathNearTheCentreTakesBananasAndTheEndOfAnyPathRemovesTheEnemy) {
+  const unsigned all = Poziom::BananasCount.Value();
+  Malpa& lost = spawn(kinds::monkey, {{600, 300}});
+  game().frames(1);
+  EXPECT_FALSE(lost.hasEntered());
+  EXPECT_FALSE(lost.IsInWave());
+
+  // Still on its way to the bananas, so the terrain's edge does not stop it.
+  Malpa& wide = spawn(kinds::monkey, {{600, 300}, {-2500, 300}});
+  ASSERT_TRUE(game().runUntil([&] { return wide.x() < -2450 || !wide.hasEntered(); }, 2000));
+  EXPECT_TRUE(wide.hasEntered());
+  EXPECT_TRUE(wide.AtakPhase());
+  EXPECT_TRUE(wide.IsInWave());
+  EXPECT_TRUE(runUntilGone(wide, 10));
+  EXPECT_FALSE(wide.IsInWave());
+  EXPECT_EQ(Poziom::BananasCount.Value(), all);
+
+  Malpa& near = spawn(kinds::monkey, {{600, 50}, {-2500, 50}});
+  ASSERT_TRUE(game().runUntil([&] { return !near.AtakPhase(); }));
+  EXPECT_LT(near.x(), 80);
+  EXPECT_EQ(near.IleBananow(), 1U);
+  EXPECT_EQ(Poziom::BananasCount.Value(), all - 1);
+  EXPECT_TRUE(game().runUntil([&] { return near.x() < -1500; }));
+}
+
 TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
   const unsigned all = Poziom::BananasCount.Value();
   for (const Blow blow : {Blow::Smash, Blow::Whirl}) {
