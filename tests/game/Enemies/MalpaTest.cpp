@@ -2,6 +2,7 @@
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa/MonkeyModel.h"
 #include "game/Main.h"
+#include "game/Music/GameMusic.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "runtime/Random.h"
 #include "support/Failures.h"
@@ -84,6 +85,30 @@ TEST_F(Enemy, OnlyAPathNearTheCentreTakesBananasAndTheEndOfAnyPathRemovesTheEnem
   EXPECT_EQ(near.IleBananow(), 1U);
   EXPECT_EQ(Poziom::BananasCount.Value(), all - 1);
   EXPECT_TRUE(game().runUntil([&] { return near.x() < -1500; }));
+}
+
+TEST_F(Enemy, AWalkerLandsOnThe33rdFrameOfEachHopAndTwoLandingsInFiveAreHeard) {
+  const std::pair<double, const char*> draws[] = {
+      {0.1, "/music/monkey/jump1.mp3"}, {0.3, "/music/monkey/jump2.mp3"}, {0.5, nullptr}};
+  for (const auto& [draw, heard] : draws) {
+    runtime::setRandomSource([draw] { return draw; });
+    Malpa& walker = spawn(kinds::monkey);
+    ASSERT_TRUE(game().runUntil([&] { return walker.y() > 0; }));
+    for (int hop = 0; hop < 2; ++hop) {
+      game().frames(31);
+      EXPECT_GT(walker.y(), 0) << draw;
+      game().frames(1);
+      EXPECT_EQ(walker.y(), 0) << draw;
+      if (heard) {
+        EXPECT_EQ(playing(heard), 1) << draw;
+      } else {
+        EXPECT_THAT(sounds(), testing::Each(testing::Not(testing::HasSubstr("jump")))) << draw;
+      }
+      game().frames(2);
+    }
+    walker.reset();
+    GameMusic::stopAllMusic();
+  }
 }
 
 TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
