@@ -2,6 +2,7 @@
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa/MonkeyModel.h"
 #include "game/Main.h"
+#include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/Music/GameMusic.h"
 #include "game/PoziomyPackage/PoziomyVector.h"
 #include "runtime/Random.h"
@@ -122,6 +123,32 @@ TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
     ASSERT_TRUE(runUntilGone(enemy));
     EXPECT_EQ(Poziom::BananasCount.Value(), all);
   }
+}
+
+TEST_F(Enemy, ThrownBeyondTheTerrainsEdgeItIsGoneAtOnceAndARocketDoesNotBlowUp) {
+  const auto beyond = [](const Malpa& enemy) {
+    return std::max(std::abs(enemy.x()), std::abs(enemy.z())) > 2000;
+  };
+  const base::Vec3 aside(Mlotek::SmashDistance() + 10, 0, 0);
+  const unsigned all = Poziom::BananasCount.Value();
+  Malpa& carrier = spawn(kinds::monkey, throughTheCentre);
+  ASSERT_TRUE(game().runUntil([&] { return carrier.x() < -1900; }, 2000));
+  ASSERT_EQ(Poziom::BananasCount.Value(), all - 1);
+  Hit::launch<StandardHit>(95, carrier.position() + aside, 1, 100);
+  ASSERT_TRUE(game().runUntil([&] { return beyond(carrier) || !carrier.hasEntered(); }));
+  EXPECT_TRUE(carrier.IsKilled());
+  game().frames(1);
+  EXPECT_FALSE(carrier.hasEntered());
+  EXPECT_EQ(Poziom::BananasCount.Value(), all);
+
+  Malpa& rocket = spawn(kinds::rocket, {{1950, 0}, {0, 0}});
+  Hit::launch<StandardHit>(95, rocket.position() - aside, 1, 100);
+  ASSERT_TRUE(game().runUntil([&] { return beyond(rocket) || !rocket.hasEntered(); }));
+  EXPECT_TRUE(rocket.IsKilled());
+  game().frames(1);
+  EXPECT_FALSE(rocket.hasEntered());
+  game().frames(100);
+  EXPECT_EQ(HitFactory::liveCount(), 0U) << "it blew up";
 }
 
 TEST_F(Enemy, TheMotorSoundsOnceAndWaitsForARideToEndBeforeItStartsAgain) {
