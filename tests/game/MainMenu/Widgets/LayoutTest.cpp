@@ -1,6 +1,7 @@
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
+#include "game/MainMenu/Widgets/SmTextField.h"
 #include "support/Frames.h"
 #include "support/WidgetTest.h"
 #include "ui/Texture.h"
@@ -10,6 +11,7 @@ namespace {
 
 using DisplayObjectUtils::FitObjectByHeight;
 using DragStripTest = WidgetTest;
+using TextWidgetTest = WidgetTest;
 
 TEST(FitObjectByHeight, EnlargingTwiceNeverUndoesTheFirstFit) {
   for (int height = 1; height < 70; ++height) {
@@ -30,6 +32,35 @@ TEST(FitObjectByHeight, ShrinksOnlyWhenAllowedAndLeavesTheEmptyAlone) {
   ui::Container empty;
   FitObjectByHeight(empty, 0.1);
   EXPECT_EQ(empty.scaleY(), 1);
+}
+
+TEST_F(TextWidgetTest, OnAPhoneGrowsByATenthUnlessToldNotToAndIsAsWideAsItsBox) {
+  const auto scaled = sheet->addNew<SmTextField>(400, 100, 20);
+  const auto exact = sheet->addNew<SmTextField>(400, 100, 20, false);
+  scaled->setText("Hi");
+  exact->setText("Ho");
+  game().frames(1);
+  EXPECT_NEAR(game().find("Hi")->area.height / game().find("Ho")->area.height, 1.1, 0.05);
+  EXPECT_EQ(exact->fontSize(), 20);
+  EXPECT_EQ(scaled->width(), 400);
+  EXPECT_LT(game().find("Hi")->area.width, 100);
+}
+
+TEST_F(TextWidgetTest, ANarrowerBoxWrapsTheSameLettersOnMoreLines) {
+  const std::string words = "Smash two monkeys by one hit.";
+  const auto text = sheet->addNew<SmTextField>(600, 300, 20);
+  text->setText(words);
+  game().frames(1);
+  const ui::ScreenItem wide = game().find(words).value();
+  EXPECT_EQ(wide.lines, 1);
+
+  text->setWidth(150);
+  game().frames(1);
+  const ui::ScreenItem narrow = game().find(words).value();
+  EXPECT_GT(narrow.lines, 1);
+  EXPECT_LE(narrow.area.width, 150);
+  EXPECT_NEAR(narrow.area.height / narrow.lines, wide.area.height, 1);
+  EXPECT_EQ(text->fontSize(), 22);
 }
 
 TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
