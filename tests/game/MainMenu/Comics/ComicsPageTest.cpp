@@ -1,4 +1,5 @@
 #include "drive/Pictures.h"
+#include "game/EventCenter/EventCenterEngine.h"
 #include "support/ProgressTest.h"
 
 namespace picture = drive::picture;
@@ -53,6 +54,23 @@ TEST_F(ComicsPageTest, SkipShowsTheRestAtOnceAndInSilence) {
   EXPECT_THAT(sounds(), testing::Each(testing::AnyOf("/music/inne/btn.mp3", menuMusic)));
 }
 
+TEST_F(ComicsPageTest, SkipDuringAWaitShowsTheRestWhole) {
+  game().frames(60);
+  game().press(picture::next);
+  game().waitFor(picture::exit, 10);
+  std::vector<ui::ScreenItem> at;
+  for (int number = 2; number <= 6; ++number) {
+    at.push_back(game().find(panel(number)).value());
+  }
+  game().frames(100);
+  for (int number = 2; number <= 6; ++number) {
+    const ui::ScreenItem later = game().find(panel(number)).value();
+    EXPECT_EQ(later.area, at[number - 2].area) << number;
+    EXPECT_EQ(at[number - 2].alpha, 1) << number;
+  }
+  EXPECT_THAT(sounds(), testing::Each(testing::AnyOf("/music/inne/btn.mp3", menuMusic)));
+}
+
 TEST_F(ComicsPageTest, NoPanelComesWhileItFadesOut) {
   game().frames(95);
   game().back();
@@ -66,6 +84,19 @@ TEST_F(ComicsPageTest, TornOffByAnotherPageItBringsTheMusicBack) {
   game::Menu::Instance()->MainMenuOn();
   game().frames(200);
   EXPECT_THAT(sounds(), testing::ElementsAre(menuMusic));
+}
+
+using ComicsWhilePausedTest = ProgressTest;
+
+TEST_F(ComicsWhilePausedTest, PlayTheirPanelsInTime) {
+  openMap();
+  game::EventCenterEngine::GamePoused = true;
+  game().press(picture::playComics);
+  game().waitFor(panel(1));
+  const int start = game().frame();
+  game().waitFor(panel(2));
+  EXPECT_NEAR((game().frame() - start) / 50.0, 2, 0.2);
+  game().waitFor(picture::exit);
 }
 
 } // namespace
