@@ -170,4 +170,20 @@ TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
   EXPECT_FALSE(comes(picture::endComic));
 }
 
+TEST_F(MapTest, WithNeitherComicSeenAFinishedWorldShowsTheStartComicAndTheEndComicNextTime) {
+  forget("Swiat1MapSharedData", "_startComicShown");
+  forget("Swiat1MapSharedData", "_endComicShown");
+  game();
+  reachStars(141);
+  openMap();
+  EXPECT_TRUE(comes(picture::startComic));
+  back();
+  EXPECT_FALSE(comes(picture::endComic));
+  back();
+
+  openMap();
+  EXPECT_TRUE(comes(picture::endComic));
+  EXPECT_FALSE(shows(picture::startComic));
+}
+
 } // namespace
