@@ -167,6 +167,24 @@ TEST_F(WorldTest, ALabelMadeUnshownIsNeitherInTheSceneNorScoredUntilItIsAdded) {
   EXPECT_EQ(label->alpha(), 1) << "faded without being asked to";
 }
 
+TEST_F(WorldTest, DustAndStarsNeedMoreThan40FramesASecondAndABoomLeavesItsMarkAnyway) {
+  play();
+  const auto added = [this](int frameMilliseconds, const std::function<void()>& make) {
+    game().frameAfter(frameMilliseconds);
+    const std::size_t before = World::scene->children().size();
+    make();
+    return World::scene->children().size() - before;
+  };
+  for (const auto& [milliseconds, fast] : {std::pair{25, false}, {24, true}}) {
+    SCOPED_TRACE(milliseconds);
+    EXPECT_EQ(added(milliseconds, [] { EfektyFactory::Dust({}, 10, 3); }), fast ? 3U : 0U);
+    EXPECT_EQ(added(milliseconds, [] { EfektyFactory::DustCircle({}, 30, 4); }), fast ? 4U : 0U);
+    EXPECT_EQ(added(milliseconds, [] { EfektyFactory::StarHit({}); }), fast ? 1U : 0U);
+    EXPECT_EQ(added(milliseconds, [] { EfektyFactory::Star({}, 10, 2); }), fast ? 2U : 0U);
+    EXPECT_EQ(added(milliseconds, [] { EfektyFactory::Boom({}, 50); }), fast ? 1U + 5U : 1U);
+  }
+}
+
 TEST_F(WorldTest, AQuakeLateInAnotherShakesAtFullPowerAndBothSettle) {
   play();
   EfektyFactory::EarthQuake(0.5, 10);
