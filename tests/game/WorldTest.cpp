@@ -11,6 +11,7 @@
 #include "game/Sprites/ScoreFieldSprite.h"
 #include "game/Teren.h"
 #include "gpu/Texture.h"
+#include "runtime/Random.h"
 #include "scene/Billboard.h"
 #include "support/GameTest.h"
 #include "support/Vectors.h"
@@ -134,6 +135,35 @@ TEST_F(WorldTest, CoinsCountAsTheyLandAndAnEmptyPoolIsReportedOnce) {
   EfektyFactory::GoldVulcan({}, 50, 100);
   game().frames(200);
   EXPECT_EQ(Poziom::ColectedGold.Value(), 200U);
+}
+
+TEST_F(WorldTest, AtHalfTheFrameRateACoinFliesTwiceAsFarAFrameAndSlowsAsMuchAFrame) {
+  play();
+  runtime::setRandomSource([] { return 0.9; });
+  // Its first two steps, and its drop in height from the first to the second.
+  const auto flight = [this](int frameMilliseconds) {
+    game().frameAfter(frameMilliseconds);
+    const auto before = inScene<scene::Billboard>();
+    EfektyFactory::GoldVulcan({}, 50, 1);
+    std::vector<base::Ref<scene::Billboard>> added;
+    std::ranges::copy_if(
+        inScene<scene::Billboard>(), std::back_inserter(added),
+        [&](const auto& coin) { return std::ranges::find(before, coin) == before.end(); });
+    EXPECT_EQ(added.size(), 1U);
+    const scene::Billboard& coin = *added.front();
+    const base::Vec3 start = coin.position();
+    game().frameAfter(frameMilliseconds);
+    const base::Vec3 first = coin.position() - start;
+    game().frameAfter(frameMilliseconds);
+    const base::Vec3 second = coin.position() - start - first;
+    return std::tuple{first, second};
+  };
+  const auto [fast, fastNext] = flight(20);
+  const auto [slow, slowNext] = flight(40);
+  EXPECT_GT(fast.y, 0);
+  EXPECT_THAT(slow, IsAt(2 * fast.x, 2 * fast.y, 2 * fast.z));
+  EXPECT_NEAR(fast.y - fastNext.y, 0.5, 1e-9);
+  EXPECT_NEAR(slow.y - slowNext.y, 2 * 0.5, 1e-9);
 }
 
 TEST_F(WorldTest, ALabelScoresAtOnceAndIsGoneThreeSecondsLater) {
