@@ -45,6 +45,16 @@ protected:
   static base::Ref<scene::TextureMaterial> ground() {
     return meshNamed(*World::teren, "teren")->textureMaterial();
   }
+
+  /// The billboards of the level's scene that are not among `before`, oldest first.
+  static std::vector<base::Ref<scene::Billboard>>
+  billboardsSince(const std::vector<base::Ref<scene::Billboard>>& before) {
+    std::vector<base::Ref<scene::Billboard>> added;
+    std::ranges::copy_if(
+        inScene<scene::Billboard>(), std::back_inserter(added),
+        [&](const auto& one) { return std::ranges::find(before, one) == before.end(); });
+    return added;
+  }
 };
 
 TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
@@ -145,12 +155,9 @@ TEST_F(WorldTest, AtHalfTheFrameRateACoinFliesTwiceAsFarAFrameAndSlowsAsMuchAFra
     game().frameAfter(frameMilliseconds);
     const auto before = inScene<scene::Billboard>();
     EfektyFactory::GoldVulcan({}, 50, 1);
-    std::vector<base::Ref<scene::Billboard>> added;
-    std::ranges::copy_if(
-        inScene<scene::Billboard>(), std::back_inserter(added),
-        [&](const auto& coin) { return std::ranges::find(before, coin) == before.end(); });
+    const auto added = billboardsSince(before);
     EXPECT_EQ(added.size(), 1U);
-    const scene::Billboard& coin = *added.front();
+    const scene::Billboard& coin = *added.at(0);
     const base::Vec3 start = coin.position();
     game().frameAfter(frameMilliseconds);
     const base::Vec3 first = coin.position() - start;
@@ -272,10 +279,7 @@ TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   EfektyFactory::BananaVulcan({}, 5);
   EfektyFactory::BananaVulcan({}, 5);
   game().frames(15);
-  std::vector<base::Ref<scene::Billboard>> fountain;
-  std::ranges::copy_if(
-      inScene<scene::Billboard>(), std::back_inserter(fountain),
-      [&](const auto& banana) { return std::ranges::find(before, banana) == before.end(); });
+  const auto fountain = billboardsSince(before);
   ASSERT_EQ(fountain.size(), 5U);
 
   // Two bananas may land in one frame, so the caption may skip a thousand.
