@@ -1,5 +1,6 @@
 #include "drive/Pictures.h"
 #include "game/MainMenu/StartPage/CreditsPage.h"
+#include "game/MainMenu/Widgets/SmTextField.h"
 #include "support/ProgressTest.h"
 
 namespace picture = drive::picture;
@@ -64,6 +65,38 @@ TEST_F(CreditsTest, ScrollToTheirEndAndWaitUnderAFinger) {
   const double end = game().waitFor("3rd party resources:").area.y;
   settle();
   EXPECT_EQ(game().find("3rd party resources:")->area.y, end);
+}
+
+TEST_F(CreditsTest, OnAScreen1200PixelsHighTheirTextsAndFieldsAreTwiceAsLarge) {
+  setup.size = {1920, 1200};
+  game().press(picture::info);
+  game().waitFor(credits);
+  const double scale = game().screen().height / game::Menu::StageHeight();
+  const auto top = [this](const std::string& text) { return game().find(text).value().area.y; };
+  const auto height = [this](const std::string& text) {
+    return game().find(text).value().area.height;
+  };
+  ASSERT_TRUE(game().runUntil([this] { return shows("monkey 3d models:"); }, 2000));
+  EXPECT_NEAR(top("The Quorvex team") - top("Game by:"), 80 * scale, 0.5);
+  EXPECT_NEAR(top("monkey 3d models:") - top("The Quorvex team"), (80 + 50) * scale, 0.5);
+
+  // Beside samples of a heading's sizes at 600 and 1200 pixels, and of an entry's at 1200.
+  const auto sample = [](const std::string& text, double size, bool entry) {
+    const auto field = base::make<game::SmTextField>(400, 200, size);
+    if (entry) {
+      field->setFontName("Verdana");
+      field->setFontSize(size);
+    }
+    field->setText(text);
+    game::Menu::STAGE().addChild(field);
+  };
+  sample("heading 30", 30, false);
+  sample("heading 60", 60, false);
+  sample("entry 30", 30, true);
+  game().frames(1);
+  EXPECT_NEAR(height("Game by:"), height("heading 60"), 0.5);
+  EXPECT_GT(height("Game by:"), 1.5 * height("heading 30"));
+  EXPECT_NEAR(height("The Quorvex team"), height("entry 30"), 0.5);
 }
 
 } // namespace
