@@ -91,6 +91,22 @@ TEST_F(MapTest, TheChooserOffersTheLevelsOwnTimesAndTakesTheFirstBack) {
   EXPECT_TRUE(shows(picture::play));
 }
 
+TEST_F(MapTest, TheChoosersButtonsStandSideBySideInTheirOrderAndTakeAThirdOfATallScreen) {
+  setup.size = {1920, 1200};
+  openMap();
+  game().press(picture::level(0));
+  settle();
+  double right = 0;
+  for (const TimeOfDay pora : {TimeOfDay::MORNING, TimeOfDay::EVENING, TimeOfDay::NIGHT}) {
+    const ui::Rect card = game().waitFor(picture::card(pora)).area;
+    EXPECT_GE(card.height, 0.35 * 1200 - 0.5) << picture::card(pora);
+    if (right > 0) {
+      EXPECT_NEAR(card.x, right, 1) << picture::card(pora);
+    }
+    right = card.right();
+  }
+}
+
 TEST_F(MapTest, ADragStopsAtTheEndsAndItsPlaceIsKeptForTheRun) {
   openMap();
   const double leftEnd = xOf(0);
