@@ -111,6 +111,16 @@ TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
   EXPECT_EQ(page().children().size(), children - 7);
 }
 
+TEST_F(levelPageTest, TwoSmashesWithinOneSmashSoundShowTwoCaptionsAndPlayOneSound) {
+  play();
+  levelPage::Smash(50);
+  game().frames(5);
+  levelPage::Smash(50);
+  game().frames(1);
+  EXPECT_EQ(all("packaged/smash.png").size(), 2U);
+  EXPECT_THAT(sounds(), testing::Contains(testing::MatchesRegex("/music/m[123].mp3")).Times(1));
+}
+
 TEST_F(levelPageTest, ASecondComboWhileTheFirstRisesGetsACaptionOfItsOwnAndTheFirstIsUsedAgain) {
   play();
   ComboSprite& first = page().comboSprite();
