@@ -1,5 +1,6 @@
 #include "game/MainMenu/KeyboardHandler.h"
 
+#include "support/Frames.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -11,31 +12,30 @@ using KeyboardHandlerTest = GameTest;
 TEST_F(KeyboardHandlerTest, TheBackKeyGoesToTheNewestHandlerAndARepeatedOneKeepsItsPlace) {
   game();
   KeyboardHandler& keys = KeyboardHandler::Instance();
-  const auto owner = base::make<base::Object>();
-  std::string calls;
-  const base::Callback<> older{owner.get(), [&calls] { calls += "older "; }};
-  const base::Callback<> newer{owner.get(), [&calls] { calls += "newer "; }};
+  std::vector<std::string> calls;
+  Listener older(calls, "older");
+  Listener newer(calls, "newer");
   const auto back = [this] {
     game().back();
     game().frames(1);
   };
 
-  keys.addOnBackListener(older);
-  keys.addOnBackListener(newer);
-  keys.addOnBackListener(older);
+  keys.addOnBackListener(older.callback());
+  keys.addOnBackListener(newer.callback());
+  keys.addOnBackListener(older.callback());
   back();
-  EXPECT_EQ(calls, "newer ");
+  EXPECT_EQ(calls, (std::vector<std::string>{"newer"}));
 
-  keys.removeOnBackListener(newer);
+  keys.removeOnBackListener(newer.callback());
   back();
   keys.BackBtnEnabled = false;
   back();
   keys.BackBtnEnabled = true;
-  EXPECT_EQ(calls, "newer older ");
+  EXPECT_EQ(calls, (std::vector<std::string>{"newer", "older"}));
 
-  keys.removeOnBackListener(older);
+  keys.removeOnBackListener(older.callback());
   back();
-  EXPECT_EQ(calls, "newer older ");
+  EXPECT_EQ(calls, (std::vector<std::string>{"newer", "older"}));
   game().waitFor("Do you want to exit?");
   EXPECT_FALSE(game().exited());
 }
