@@ -126,27 +126,26 @@ TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
 }
 
 TEST_F(Enemy, ThrownBeyondTheTerrainsEdgeItIsGoneAtOnceAndARocketDoesNotBlowUp) {
-  const auto beyond = [](const Malpa& enemy) {
-    return std::max(std::abs(enemy.x()), std::abs(enemy.z())) > 2000;
+  // Struck from the side of the centre, so that the throw carries it out.
+  const auto throwOut = [this](Malpa& enemy) {
+    const double outward = enemy.x() < 0 ? -1 : 1;
+    const base::Vec3 aside(Mlotek::SmashDistance() + 10, 0, 0);
+    Hit::launch<StandardHit>(95, enemy.position() - outward * aside, 1, 100);
+    ASSERT_TRUE(game().runUntil([&] {
+      return std::max(std::abs(enemy.x()), std::abs(enemy.z())) > 2000 || !enemy.hasEntered();
+    }));
+    EXPECT_TRUE(enemy.IsKilled());
+    game().frames(1);
+    EXPECT_FALSE(enemy.hasEntered());
   };
-  const base::Vec3 aside(Mlotek::SmashDistance() + 10, 0, 0);
   const unsigned all = Poziom::BananasCount.Value();
   Malpa& carrier = spawn(kinds::monkey, throughTheCentre);
   ASSERT_TRUE(game().runUntil([&] { return carrier.x() < -1900; }, 2000));
   ASSERT_EQ(Poziom::BananasCount.Value(), all - 1);
-  Hit::launch<StandardHit>(95, carrier.position() + aside, 1, 100);
-  ASSERT_TRUE(game().runUntil([&] { return beyond(carrier) || !carrier.hasEntered(); }));
-  EXPECT_TRUE(carrier.IsKilled());
-  game().frames(1);
-  EXPECT_FALSE(carrier.hasEntered());
+  throwOut(carrier);
   EXPECT_EQ(Poziom::BananasCount.Value(), all);
 
-  Malpa& rocket = spawn(kinds::rocket, {{1950, 0}, {0, 0}});
-  Hit::launch<StandardHit>(95, rocket.position() - aside, 1, 100);
-  ASSERT_TRUE(game().runUntil([&] { return beyond(rocket) || !rocket.hasEntered(); }));
-  EXPECT_TRUE(rocket.IsKilled());
-  game().frames(1);
-  EXPECT_FALSE(rocket.hasEntered());
+  throwOut(spawn(kinds::rocket, {{1950, 0}, {0, 0}}));
   game().frames(100);
   EXPECT_EQ(HitFactory::liveCount(), 0U) << "it blew up";
 }
@@ -200,8 +199,10 @@ TEST_F(Enemy, LimbsSwingToTheirLimitsAndRestForAFrame) {
   }
 }
 
+using LimbAngles = std::array<double, 4>;
+
 /// Arms, then legs, right before left.
-std::array<double, 4> limbs(const EnemyMeshBuilder& rig) {
+LimbAngles limbs(const EnemyMeshBuilder& rig) {
   return {rig.PReka().rotationX(), rig.LReka().rotationX(), rig.PNoga().rotationX(),
           rig.LNoga().rotationX()};
 }
@@ -212,30 +213,29 @@ TEST_F(Enemy, AWalkGoesOnWhereItStoppedAfterAPauseRaisedArmsOrARest) {
   EnemyMeshBuilder rig;
   rig.setModel(*Grafika::GetMalpaModel());
   EnemyMeshAnimator& animator = rig.animator();
-  using Pose = std::array<double, 4>;
 
   animator.playMove();
   // The first step's 30 frames, its frame at rest and 9 of the second step.
   game().frames(40);
-  EXPECT_EQ(limbs(rig), (Pose{27, 63, 18, -18}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{27, 63, 18, -18}));
   animator.Pause();
   game().frames(10);
-  EXPECT_EQ(limbs(rig), (Pose{27, 63, 18, -18}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{27, 63, 18, -18}));
   animator.playMove();
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (Pose{30, 60, 15, -15})) << "the same step, on from where it stopped";
+  EXPECT_EQ(limbs(rig), (LimbAngles{30, 60, 15, -15})) << "the same step, on from where it stopped";
 
   animator.playHit();
   game().frames(20);
-  EXPECT_EQ(limbs(rig), (Pose{90, 90, 15, -15})) << "arms up, and nothing playing";
+  EXPECT_EQ(limbs(rig), (LimbAngles{90, 90, 15, -15})) << "arms up, and nothing playing";
   animator.playMove();
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (Pose{90, 87, 12, -12}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{90, 87, 12, -12}));
 
   animator.playIdle();
-  EXPECT_EQ(limbs(rig), (Pose{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (Pose{3, 0, -3, 3})) << "the same step, on from the rest pose";
+  EXPECT_EQ(limbs(rig), (LimbAngles{3, 0, -3, 3})) << "the same step, on from the rest pose";
 }
 
 TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPlaying) {
@@ -246,7 +246,7 @@ TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPl
   EnemyMeshAnimator& animator = rig.animator();
   animator.playMove();
   game().frames(10);
-  const std::array<double, 4> walking = limbs(rig);
+  const LimbAngles walking = limbs(rig);
 
   std::vector<std::string> upAgain;
   Listener first(upAgain, "first");
@@ -274,11 +274,11 @@ TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPl
   EXPECT_EQ(turns, 3 * 4);
   EXPECT_EQ(widest, 30);
   EXPECT_EQ(upAgain, (std::vector<std::string>{"second", "first"}));
-  EXPECT_EQ(limbs(rig), (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
 
   game().frames(60);
-  EXPECT_EQ(limbs(rig), (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
   EXPECT_EQ(upAgain.size(), 2U);
 }
