@@ -201,52 +201,55 @@ TEST_F(Enemy, LimbsSwingToTheirLimitsAndRestForAFrame) {
 
 using LimbAngles = std::array<double, 4>;
 
-/// Arms, then legs, right before left.
-LimbAngles limbs(const EnemyMeshBuilder& rig) {
-  return {rig.PReka().rotationX(), rig.LReka().rotationX(), rig.PNoga().rotationX(),
-          rig.LNoga().rotationX()};
-}
+/// A monkey's rig of its own, in no level. With every draw at 0.25 a walk never shakes its head,
+/// and a fall's shakes turn the head about the vertical axis.
+class MonkeyRig : public EnemyTest {
+protected:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    runtime::setRandomSource([] { return 0.25; });
+    rig.setModel(*Grafika::GetMalpaModel());
+  }
 
-TEST_F(Enemy, AWalkGoesOnWhereItStoppedAfterAPauseRaisedArmsOrARest) {
-  // Never a shake of the head.
-  runtime::setRandomSource([] { return 0.25; });
+  /// Arms, then legs, right before left.
+  LimbAngles limbs() const {
+    return {rig.PReka().rotationX(), rig.LReka().rotationX(), rig.PNoga().rotationX(),
+            rig.LNoga().rotationX()};
+  }
+
   EnemyMeshBuilder rig;
-  rig.setModel(*Grafika::GetMalpaModel());
   EnemyMeshAnimator& animator = rig.animator();
+};
 
+TEST_F(MonkeyRig, AWalkGoesOnWhereItStoppedAfterAPauseRaisedArmsOrARest) {
   animator.playMove();
   // The first step's 30 frames, its frame at rest and 9 of the second step.
   game().frames(40);
-  EXPECT_EQ(limbs(rig), (LimbAngles{27, 63, 18, -18}));
+  EXPECT_EQ(limbs(), (LimbAngles{27, 63, 18, -18}));
   animator.Pause();
   game().frames(10);
-  EXPECT_EQ(limbs(rig), (LimbAngles{27, 63, 18, -18}));
+  EXPECT_EQ(limbs(), (LimbAngles{27, 63, 18, -18}));
   animator.playMove();
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (LimbAngles{30, 60, 15, -15})) << "the same step, on from where it stopped";
+  EXPECT_EQ(limbs(), (LimbAngles{30, 60, 15, -15})) << "the same step, on from where it stopped";
 
   animator.playHit();
   game().frames(20);
-  EXPECT_EQ(limbs(rig), (LimbAngles{90, 90, 15, -15})) << "arms up, and nothing playing";
+  EXPECT_EQ(limbs(), (LimbAngles{90, 90, 15, -15})) << "arms up, and nothing playing";
   animator.playMove();
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (LimbAngles{90, 87, 12, -12}));
+  EXPECT_EQ(limbs(), (LimbAngles{90, 87, 12, -12}));
 
   animator.playIdle();
-  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(), (LimbAngles{0, 0, 0, 0}));
   game().frames(1);
-  EXPECT_EQ(limbs(rig), (LimbAngles{3, 0, -3, 3})) << "the same step, on from the rest pose";
+  EXPECT_EQ(limbs(), (LimbAngles{3, 0, -3, 3})) << "the same step, on from the rest pose";
 }
 
-TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPlaying) {
-  // Each shake turns the head about the vertical axis.
-  runtime::setRandomSource([] { return 0.25; });
-  EnemyMeshBuilder rig;
-  rig.setModel(*Grafika::GetMalpaModel());
-  EnemyMeshAnimator& animator = rig.animator();
+TEST_F(MonkeyRig, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPlaying) {
   animator.playMove();
   game().frames(10);
-  const LimbAngles walking = limbs(rig);
+  const LimbAngles walking = limbs();
 
   std::vector<std::string> upAgain;
   Listener first(upAgain, "first");
@@ -261,7 +264,7 @@ TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPl
   for (double head = 0; upAgain.empty() && frames < 300; ++frames) {
     game().frames(1);
     if (upAgain.empty()) {
-      EXPECT_EQ(limbs(rig), walking) << "only the head moves";
+      EXPECT_EQ(limbs(), walking) << "only the head moves";
     }
     const double move = rig.Glowa().rotationY() - head;
     turns += move * lastMove < 0 ? 1 : 0;
@@ -274,11 +277,11 @@ TEST_F(Enemy, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothingPl
   EXPECT_EQ(turns, 3 * 4);
   EXPECT_EQ(widest, 30);
   EXPECT_EQ(upAgain, (std::vector<std::string>{"second", "first"}));
-  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
 
   game().frames(60);
-  EXPECT_EQ(limbs(rig), (LimbAngles{0, 0, 0, 0}));
+  EXPECT_EQ(limbs(), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
   EXPECT_EQ(upAgain.size(), 2U);
 }
