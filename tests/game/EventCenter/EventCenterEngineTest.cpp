@@ -2,7 +2,10 @@
 
 #include "support/Frames.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -19,6 +22,24 @@ TEST(EventCenterEngine, ThePauseStopsOnlyTheGameSignal) {
 
   EXPECT_EQ(game.calls, 2);
   EXPECT_EQ(always.calls, 5);
+}
+
+TEST(EventCenterEngine, TheGameSignalGoesFirstAndBothSeeTheRateOfTheFrameBefore) {
+  CallCounter owner;
+  std::vector<std::string> seen;
+  const auto readsTheRate = [&](std::string signal) {
+    return base::Callback<>{&owner, [&seen, signal] {
+                              seen.push_back(signal + std::to_string(EventCenterEngine::Fps()));
+                            }};
+  };
+  EventCenterEngine& clock = EventCenterEngine::instance();
+  runFrames(1, 25);
+  clock.enterFrame.add(readsTheRate("always "));
+  clock.gameEnterFrame.add(readsTheRate("game "));
+
+  runFrames(1, 20);
+  EXPECT_THAT(seen, testing::ElementsAre("game 40", "always 40"));
+  EXPECT_EQ(EventCenterEngine::Fps(), 50);
 }
 
 TEST(EventCenterEngine, TheFactorFollowsTheLastFrameWithinItsLimits) {
