@@ -39,6 +39,16 @@ TEST_F(AnimationsTest, TheEndOfAPauseLeavesAFrozenHeroineFrozen) {
   EXPECT_EQ(after(1), "gh");
 }
 
+TEST_F(AnimationsTest, ALevelsLoadingFinishesTheMenusTheLevelAndTheHeroineButLetsAFadeRun) {
+  ui::musicAnimations().add(tween('u', 0.5));
+  Animations::AddToMlotek(tween('h', 0.5));
+  Animations::Add(tween('g', 0.5));
+  ui::menuAnimations().add(tween('m', 0.5));
+  Animations::RemoveAllAnimations();
+  EXPECT_EQ(log, "mgh");
+  EXPECT_EQ(after(1), "mghu");
+}
+
 TEST_F(AnimationsTest, APackCompletesWithTheFirstOfItsLongestTweensAndThenPlaysTheNext) {
   auto pack = base::make<HamerAnimationPack>();
   const auto longest = tween('x', 0.9);
