@@ -39,6 +39,17 @@ TEST_F(AnimationsTest, TheEndOfAPauseLeavesAFrozenHeroineFrozen) {
   EXPECT_EQ(after(1), "gh");
 }
 
+TEST_F(AnimationsTest, AHeroineThawedUnderThePauseMenuMovesWhileTheLevelWaits) {
+  Animations::Add(tween('g', 0.1));
+  Animations::AddToMlotek(tween('h', 0.1));
+  Animations::Pause();
+  Animations::PauseMlotek();
+  Animations::ResumeMlotek();
+  EXPECT_EQ(after(1), "h");
+  Animations::Resume();
+  EXPECT_EQ(after(1), "hg");
+}
+
 TEST_F(AnimationsTest, ALevelsLoadingFinishesTheMenusTheLevelAndTheHeroineButLetsAFadeRun) {
   ui::musicAnimations().add(tween('u', 0.5));
   Animations::AddToMlotek(tween('h', 0.5));
