@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -46,6 +48,31 @@ TEST(Gold, AnUnsavedChangeIsShownAndCanBeUndone) {
   wallet.UndoChanges();
   EXPECT_EQ(wallet.UserGold(), 0);
   EXPECT_EQ(changes.calls, 2);
+}
+
+TEST(Gold, ASecondRewardRestartsTheCoinsButAPurchaseRingsBesideThem) {
+  constexpr const char* coins = "/music/inne/coins/get.mp3";
+  const auto coinsRing = [&] {
+    return std::ranges::count(runtime::Mixer::instance().playingPaths(), coins) == 1;
+  };
+  Gold& wallet = Gold::instance();
+  wallet.AddGoldFromReward(10);
+  int length = 0;
+  for (; coinsRing(); ++length) {
+    runFrames(1);
+  }
+
+  wallet.AddGoldFromReward(10);
+  runFrames(length / 2);
+  wallet.AddGoldFromReward(10);
+  runFrames(length / 2 + 2);
+  EXPECT_TRUE(coinsRing());
+
+  CallCounter bought;
+  EXPECT_TRUE(GameProductBase({&bought, &CallCounter::count}, 25, true).Buy());
+  EXPECT_EQ(storedGold(), 5);
+  EXPECT_THAT(runtime::Mixer::instance().playingPaths(),
+              testing::ElementsAre(coins, "/music/inne/coins/buy.mp3"));
 }
 
 TEST(Gold, AFullWalletDoesNotWrapRound) {
