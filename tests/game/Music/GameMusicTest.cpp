@@ -7,6 +7,8 @@
 #include "support/Failures.h"
 #include "support/Frames.h"
 #include "support/GameTest.h"
+#include "support/WidgetTest.h"
+#include "ui/Button.h"
 
 namespace game {
 namespace {
@@ -145,6 +147,27 @@ TEST_F(GameMusicTest, ASoundOutsideTheLibraryIsAnError) {
   game();
   EXPECT_THAT([] { GameSound::playOnce("/music/none.mp3"); },
               failsWith("There is no sound for path: /music/none.mp3"));
+}
+
+using PlainButtonTest = WidgetTest;
+
+TEST_F(PlainButtonTest, ClicksWhenAFingerComesDownOnItWhileItIsEnabled) {
+  constexpr const char* click = "/music/inne/btn.mp3";
+  const auto button = sheet->addNew<ui::Button>(ui::Texture::solid(100, 100, 0));
+  GameMusic::registerButton(*button);
+
+  button->setEnabled(false);
+  down(1, {50, 50});
+  up(1, {50, 50});
+  EXPECT_EQ(playing(click), 0);
+
+  button->setEnabled(true);
+  down(1, {50, 50});
+  EXPECT_EQ(playing(click), 1);
+  GameMusic::stopAllMusic();
+  move(1, {60, 50});
+  up(1, {60, 50});
+  EXPECT_EQ(playing(click), 0);
 }
 
 } // namespace
