@@ -15,6 +15,33 @@ TEST(UserSettings, AdvertsComeWithTheThirdLaunch) {
   }
 }
 
+TEST(UserSettings, AFirstRunWritesEveryDefaultAndTheNextReadsBackWhatChanged) {
+  UserSettings first;
+  const runtime::Store& store = runtime::openStore("Settings");
+  for (const auto& [key, number] :
+       {std::pair{"_lunchNumber", 1}, {"_swiat", 0}, {"_lastSelectedPoziom", 0}}) {
+    EXPECT_EQ(store.getInt(key, -1), number) << key;
+  }
+  for (const auto& [key, on] : {std::pair{"_animateMenu", true},
+                                {"_sound", true},
+                                {"_ads", true},
+                                {"_adsShown", false},
+                                {"_ratePopUpShown", false},
+                                {"_tutorialView", true}}) {
+    EXPECT_EQ(store.getBool(key, !on), on) << key;
+  }
+
+  first.setLastSelectedPoziom(9);
+  first.ShowingAds();
+  const UserSettings second;
+  EXPECT_FALSE(second.FirstLunch());
+  EXPECT_TRUE(second.animateMenu());
+  EXPECT_EQ(second.lastSelectedPoziom(), 9);
+  EXPECT_TRUE(second.adsWhereShown());
+  EXPECT_FALSE(second.ratePopUpShown());
+  EXPECT_TRUE(second.TutorialView());
+}
+
 TEST(UserSettings, SoundThatWasSwitchedOffIsOffFromTheStartOfTheNextRun) {
   UserSettings().setSound(false);
   runtime::Mixer::instance().setGlobalVolume(1);
