@@ -1,11 +1,26 @@
 #include "game/Ustawienia/Data.h"
 #include "game/Ustawienia/Gold.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
 using namespace game;
+
+TEST(Data, PutsEveryPointOfTheLevelDataOnTheGroundFiveTimesAsFarWithItsZTurnedRound) {
+  const auto xz = [](glm::dvec2 point) { return std::pair(point.x, point.y); };
+  const Data data;
+  // The first thief of the first level comes from (450, 63) by (407, 29) to the centre.
+  const MalpaSettings& first = data.Poziomy[0].Get(0).malpy.front();
+  EXPECT_EQ(std::pair(first.x, first.z), std::pair(2250.0, -315.0));
+  EXPECT_EQ(xz(first.path.at(1)), std::pair(2035.0, -145.0));
+  EXPECT_THAT(first.path, testing::Contains(glm::dvec2(0, 0)));
+  for (const auto& level : data.Poziomy[0]) {
+    for (const MalpaSettings& record : level->malpy) {
+      ASSERT_EQ(xz(record.path.front()), std::pair(record.x, record.z)) << "level " << level->nr();
+    }
+  }
+}
 
 TEST(MemLevel, AResultEarnsTheStarsWhoseBoundsItReaches) {
   const Data data;
