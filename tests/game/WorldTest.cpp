@@ -15,6 +15,7 @@
 #include "scene/Billboard.h"
 #include "support/GameTest.h"
 #include "support/Vectors.h"
+#include "support/Waves.h"
 #include "ui/AnimationGroup.h"
 
 namespace picture = drive::picture;
@@ -127,6 +128,34 @@ TEST_F(WorldTest, NothingOfAPlayOutlivesItsEndAtAnyMomentOfAStrike) {
       EXPECT_LE(World::scene->children().size(), nodesAtRest);
       EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
     }
+  }
+}
+
+TEST_F(WorldTest, TheEndingFliesRoundOnceTheFountainIsOutAndOpensTheMenuAsTheFlightEnds) {
+  // The bananas left, and the frames from the decision until the flight starts and the menu opens.
+  const struct {
+    unsigned bananas;
+    int flight;
+    int menu;
+  } endings[]{{0, 50, 200}, {10, 75, 225}};
+  for (const auto& [bananas, flight, menu] : endings) {
+    SCOPED_TRACE(bananas);
+    play();
+    World::HoverCam->forceState(-37.6, 20);
+    Poziom::BananasCount.setValue(bananas);
+    ASSERT_TRUE(clearEveryWave(game()));
+    const int decided = game().frame();
+    const auto framesUntil = [&](const std::function<bool()>& done) {
+      game().runUntil(done, 500);
+      return game().frame() - decided;
+    };
+    EXPECT_EQ(framesUntil([] { return World::HoverCam->distance() != 800; }), flight);
+    EXPECT_EQ(framesUntil([this] { return game().phase() == drive::Phase::Ended; }), menu);
+    // Half a turn from where the camera stood, cut to whole degrees.
+    EXPECT_EQ(World::HoverCam->panAngle(), -217);
+    EXPECT_EQ(World::HoverCam->distance(), 400);
+    EXPECT_EQ(World::HoverCam->lookAtAddonY(), 90);
+    EXPECT_EQ(Poziom::ScoreNumber.Value(), bananas * 1000) << "the fountain's bananas";
   }
 }
 
