@@ -39,6 +39,12 @@ TEST_F(CameraTouchControlTest, ADragTurnsAndRaisesTheCameraWithinItsLimits) {
   touch(Moved, 0, 700, 700);
   EXPECT_EQ(World::HoverCam->tiltAngle(), 80);
   EXPECT_LT(World::HoverCam->currentPanAngle(), 69) << "the camera eases after its target";
+
+  // The drag still measures from where it began, so coming back first undoes what the limit held.
+  touch(Moved, 0, 700, 600);
+  EXPECT_EQ(World::HoverCam->tiltAngle(), 80);
+  touch(Moved, 0, 700, 500);
+  EXPECT_NEAR(World::HoverCam->tiltAngle(), 63, 1e-9);
 }
 
 TEST_F(CameraTouchControlTest, SpellsChangeADragFromWhereItsOwnFingerIs) {
