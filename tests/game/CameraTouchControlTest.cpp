@@ -47,6 +47,18 @@ TEST_F(CameraTouchControlTest, ADragTurnsAndRaisesTheCameraWithinItsLimits) {
   EXPECT_NEAR(World::HoverCam->tiltAngle(), 63, 1e-9);
 }
 
+TEST_F(CameraTouchControlTest, AtHalfTheFrameRateOverABlockOfFramesADragTurnsTheCameraFurther) {
+  // Slow frames while the level waits at its start menu; fast ones again for the drag.
+  game().level(0, TimeOfDay::MORNING);
+  for (int frame = 0; frame < 1000; ++frame) {
+    game().frameAfter(40);
+  }
+  game().startLevel();
+  touch(Began, 0, 400);
+  touch(Moved, 0, 500);
+  EXPECT_NEAR(pan(), 45 + 100 * 0.56, 1e-9);
+}
+
 TEST_F(CameraTouchControlTest, SpellsChangeADragFromWhereItsOwnFingerIs) {
   SpellFactory& spells = SpellFactory::instance();
   touch(Began, 0, 400);
