@@ -74,6 +74,27 @@ TEST_F(PoziomTest, AWinIsStoredAndPaidAtOnceAndItsRewardOnlyTheFirstTime) {
   EXPECT_EQ(storedGold(), 60U);
 }
 
+TEST_F(PoziomTest, BoughtBananasAreDefendedLikeTheOthersAndEachIsWorthAsMuch) {
+  // The fourth level by day defends 5 bananas and offers 2 more at 20 gold each.
+  for (const unsigned lost : {1U, 0U}) {
+    SCOPED_TRACE(lost);
+    Gold::instance().AddGold(40);
+    game().level(3, TimeOfDay::MORNING);
+    for (int bought = 0; bought < 2; ++bought) {
+      game().press(picture::addBanana);
+      game().press(picture::yes);
+      game().frames(60);
+    }
+    ASSERT_EQ(Poziom::maxBananow, 7U);
+    game().startLevel();
+    Poziom::BananasCount.setValue(7 - lost);
+    ASSERT_TRUE(clearEveryWave(game()));
+    EXPECT_TRUE(Poziom::outcome()->won);
+    EXPECT_EQ(runtime::openStore("0.3.0").getInt("_score"), (7 - lost) * 1000);
+    EXPECT_EQ(runtime::openStore("0.3.0").getBool("_allBananasSaved"), lost == 0);
+  }
+}
+
 TEST_F(PoziomTest, AnIdlePlayerLosesAndNothingIsStoredOrLeftWalking) {
   Poziom::ScoreNumber.setValue(2500);
   Poziom::ColectedGold.setValue(7);
