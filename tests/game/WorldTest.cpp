@@ -79,6 +79,34 @@ TEST_F(WorldTest, EachTimeOfDayBringsItsFogTextureAndButterflies) {
   EXPECT_EQ(World::teren->soundPath(), "/music/twinlight/1.mp3");
 }
 
+TEST_F(WorldTest, SnowWaitsForThePlayOnTheLevelsThatHaveItAndIsGoneFromTheOthers) {
+  // The layers of flakes in the level's scene.
+  const auto snow = [] {
+    std::vector<double> heights;
+    for (const auto& node : World::scene->children()) {
+      const auto& flakes = node->children();
+      if (!flakes.empty() && std::ranges::all_of(flakes, [](const auto& flake) {
+            return dynamic_cast<const scene::Billboard*>(flake.get()) != nullptr;
+          })) {
+        heights.push_back(node->y());
+      }
+    }
+    return heights;
+  };
+  // The thirteenth level is the first with snow.
+  prepare(12, MORNING);
+  EXPECT_THAT(snow(), testing::ElementsAre(0, 1000));
+  game().startLevel();
+  game().frames(10);
+  const auto falling = snow();
+  ASSERT_EQ(falling.size(), 2U);
+  EXPECT_LT(falling[0], -20);
+  EXPECT_DOUBLE_EQ(falling[1] - falling[0], 1000);
+
+  prepare(0, MORNING);
+  EXPECT_THAT(snow(), testing::IsEmpty());
+}
+
 TEST_F(WorldTest, TheCaveHasNoFogOnItsGroundAndLoadsEvenWithNothingToLoad) {
   prepare(6, MORNING);
   prepare(6, EVENING);
