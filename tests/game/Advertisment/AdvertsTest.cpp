@@ -64,6 +64,20 @@ TEST_F(AdvertsTest, TheFirstRequestEverIsRefusedAndThenOneAMinuteIsShown) {
   EXPECT_TRUE(request());
 }
 
+TEST_F(AdvertsTest, AMinuteToTheMillisecondIsStillTooSoon) {
+  runtime::openStore("AdvetismentCenterSharedObject").clear();
+  game();
+  AdsCenter& adverts = Main::MainAdsController();
+  adverts.ShowFullScreenBanner();
+  game().frames(framesInAMinute);
+  adverts.ShowFullScreenBanner();
+  EXPECT_TRUE(QuorvexAndroid::CanExitOnDeactive);
+
+  // That refusal did not start the minute again.
+  game().frames(1);
+  EXPECT_TRUE(request());
+}
+
 TEST_F(AdvertsTest, AnAdvertSilencesAndPausesALevelAndClosingItBringsBackOnlyTheSound) {
   runtime::openStore("AdvetismentCenterSharedObject").clear();
   play();
