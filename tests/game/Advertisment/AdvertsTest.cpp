@@ -78,6 +78,21 @@ TEST_F(AdvertsTest, AMinuteToTheMillisecondIsStillTooSoon) {
   EXPECT_TRUE(request());
 }
 
+TEST_F(AdvertsTest, APreFetchAfterACancelFetchesNothingYetCountsAsTheFirstRequest) {
+  runtime::Store& record = runtime::openStore("AdvetismentCenterSharedObject");
+  record.clear();
+  game();
+  AdsCenter& adverts = Main::MainAdsController();
+  for (int load = 0; load < 2; ++load) {
+    adverts.RemoveFullScreenBanner();
+    adverts.CatcheFullScreenBanner();
+    game().frames(framesInAMinute + 1);
+  }
+  EXPECT_FALSE(record.getBool("firstTimeCreation", true));
+  EXPECT_FALSE(runtime::InterstitialService::instance().hasCached());
+  EXPECT_TRUE(request());
+}
+
 TEST_F(AdvertsTest, AnAdvertSilencesAndPausesALevelAndClosingItBringsBackOnlyTheSound) {
   runtime::openStore("AdvetismentCenterSharedObject").clear();
   play();
