@@ -146,5 +146,23 @@ TEST_F(AdvertsTest, AVisitToTheStoreHoldsTheExitBackUntilThePlayerReturns) {
   EXPECT_TRUE(QuorvexAndroid::CanExitOnDeactive);
 }
 
+TEST_F(AdvertsTest, OneReturnEndsEveryVisitToTheStoreAndLaterReturnsLeaveTheExitAlone) {
+  game();
+  Main::MainLinker().OpenAppPage();
+  Main::MainLinker().OpenAppPage();
+  ASSERT_TRUE(request());
+  game().focus(false);
+  game().focus(true);
+  game().frames(1);
+  EXPECT_TRUE(QuorvexAndroid::CanExitOnDeactive);
+
+  // A click on the advert holds the exit back until the next touch, not the next return.
+  game().tap({300, 300});
+  game().focus(false);
+  game().focus(true);
+  game().frames(1);
+  EXPECT_FALSE(QuorvexAndroid::CanExitOnDeactive);
+}
+
 } // namespace
 } // namespace game
