@@ -1,5 +1,6 @@
 #include "drive/Menus.h"
 #include "drive/Pictures.h"
+#include "game/Advertisment/ILinker.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "runtime/Links.h"
 #include "support/ProgressTest.h"
@@ -12,6 +13,11 @@ using game::TimeOfDay;
 
 const std::string ratingMessage = "It would be awesome if you rate quorvex!";
 const std::string ratingQuestion = "Would you like to rate it now?";
+
+/// An edition of the game for a device without an application store.
+struct StorelessEdition : game::Main {
+  using Main::setMainLinker;
+};
 
 class MapTest : public ProgressTest {
 protected:
@@ -167,6 +173,15 @@ TEST_F(MapTest, TheRatingPromptComesAbove20StarsUntilItsQuestionWasAsked) {
   back();
   openMap();
   EXPECT_FALSE(shows(ratingMessage));
+}
+
+TEST_F(MapTest, WithoutAStoreTheRatingPromptNeverComes) {
+  forget("Settings", "_ratePopUpShown");
+  game();
+  StorelessEdition::setMainLinker(base::make<game::LinkerBase>());
+  reachStars(21);
+  openMap();
+  EXPECT_FALSE(comes(ratingMessage));
 }
 
 TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
