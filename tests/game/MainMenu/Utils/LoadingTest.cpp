@@ -49,6 +49,18 @@ TEST_F(LoadingTest, ACollectionSharesAndFreesOnlyWhatIsRegistered) {
   EXPECT_FALSE(arrived[2]->AtfTexture()->disposed());
 }
 
+TEST_F(LoadingTest, TwoFormsOfOneNameAreTwoLoadsOfOneFile) {
+  AssetColection page;
+  const AssetInfo plain = page.LoadTexture("MainMenu/adds/star", collect());
+  const AssetInfo slashed = page.LoadTexture("/MainMenu/adds/star", collect());
+  EXPECT_EQ(slashed.Path, plain.Path);
+  game().frames(1);
+
+  ASSERT_THAT(arrived, testing::SizeIs(2));
+  EXPECT_NE(arrived[0]->AtfTexture(), arrived[1]->AtfTexture());
+  EXPECT_EQ(arrived[1]->Name(), "/MainMenu/adds/star");
+}
+
 TEST_F(LoadingTest, ASharedPictureOutlivesEveryPage) {
   Menu::assetColection().LoadTexture(badge, {});
   LoadableAtfTexture shared(badge);
