@@ -61,6 +61,21 @@ TEST_F(LoadingTest, TwoFormsOfOneNameAreTwoLoadsOfOneFile) {
   EXPECT_EQ(arrived[1]->Name(), "/MainMenu/adds/star");
 }
 
+TEST_F(LoadingTest, APictureIsEnlargedToItsShareOfTheStageButNeverShrunk) {
+  struct Case {
+    base::Vec2 catalogue;
+    double share;
+    base::Vec2 shown;
+  };
+  // The stage is 1200 high.
+  for (const auto& [catalogue, share, shown] : {Case{{200, 100}, 0.5, {1200, 600}},
+                                                {{200, 700}, 0.5, {200, 700}},
+                                                {{200, 100}, 0, {200, 100}}}) {
+    const AtfLoadedData data(nullptr, {.Size = catalogue, .ScreenHeightPercent = share});
+    EXPECT_EQ(base::Vec2(data.Width(), data.Height()), shown) << share << " of " << catalogue.y;
+  }
+}
+
 TEST_F(LoadingTest, ASharedPictureOutlivesEveryPage) {
   Menu::assetColection().LoadTexture(badge, {});
   LoadableAtfTexture shared(badge);
