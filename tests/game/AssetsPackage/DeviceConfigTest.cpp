@@ -58,5 +58,16 @@ TEST_F(DeviceTreeTest, TheCatalogueAnswersWithTheFirstEntryOfAName) {
               failsWith("Can't find asset data info for asset with name : /MainMenu/A b"));
 }
 
+TEST_F(DeviceTreeTest, ACatalogueThatCouldNotBeReadIsReadAgainAtTheNextLookup) {
+  const auto lookUp = [] { return AssetDataInfo::GetAssetDataInfo("MainMenu/a"); };
+  EXPECT_THAT(lookUp, failsWith("assets.xml"));
+  std::ofstream(tree / "assets.xml") << R"(<root><asset name="/MainMenu/a">)";
+  EXPECT_THAT(lookUp, failsWith("assets.xml"));
+
+  std::ofstream(tree / "assets.xml")
+      << R"(<root><asset name="/MainMenu/a"><type>png</type></asset></root>)";
+  EXPECT_EQ(lookUp().Type, "png");
+}
+
 } // namespace
 } // namespace game
