@@ -2,6 +2,7 @@
 
 #include "game/AssetsPackage/BoomAssets.h"
 #include "game/SceneExtensions/WTextureMaterial.h"
+#include "game/Teren.h"
 #include "gpu/Texture.h"
 #include "scene/Billboard.h"
 #include "scene/Mesh.h"
@@ -59,6 +60,19 @@ TEST_F(GrafikaTest, ALevelsStartTakesThePooledBananasBack) {
   Grafika::instance()->getTeren(0, 0, TimeOfDay::MORNING, {});
   EXPECT_FALSE(first->parent());
   EXPECT_EQ(Grafika::GetBanan(), first);
+}
+
+TEST_F(GrafikaTest, ALevelKeepsItsTerrainWhenPlayedAgainAndGivesItUpForTheNext) {
+  game().level(2, TimeOfDay::MORNING);
+  game().runUntil([&] { return game().phase() == drive::Phase::Ready; });
+  int loaded = 0;
+  const auto count = base::Callback<Teren&>::unowned([&](Teren&) { ++loaded; });
+
+  // All of it is still there, so it reports at once.
+  const auto third = Grafika::instance()->getTeren(0, 2, TimeOfDay::MORNING, count);
+  EXPECT_EQ(loaded, 1);
+  Grafika::instance()->getTeren(0, 3, TimeOfDay::MORNING, {});
+  EXPECT_EQ(third->Pora(), std::nullopt);
 }
 
 } // namespace
