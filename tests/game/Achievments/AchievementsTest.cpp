@@ -77,6 +77,28 @@ TEST_F(Achievements, EachCompletesAtItsTargetFromItsOwnEventAndPaysOnce) {
   }
 }
 
+TEST_F(Achievements, AFirstRunListsAllOfThemInOrderAndStoresTheirDefaults) {
+  game();
+  std::vector<std::string> ids;
+  for (const auto& record : hub().Achievements()) {
+    ids.push_back(record->Id());
+    const std::string name = "Achievement_" + record->Id();
+    SCOPED_TRACE(name);
+    const runtime::Store& store = runtime::openStore(name);
+    // The fallbacks differ from the defaults, so a missing key shows.
+    for (const char* key : {"_rewardTaken", "_needResubmit", "_visible"}) {
+      EXPECT_FALSE(store.getBool(key, true)) << key;
+    }
+    EXPECT_EQ(store.getUnsigned("_value", 1), 0U);
+  }
+  // In the order of their numbers, not of their texts: "10" comes after "9".
+  std::vector<std::string> numbers;
+  for (int id = 1; id <= 23; ++id) {
+    numbers.push_back(std::to_string(id));
+  }
+  EXPECT_EQ(ids, numbers);
+}
+
 TEST_F(Achievements, ProgressNeverFallsOrOverflowsAndSurvivesARebuild) {
   game();
   hub().RegisterEvent("CoinsInLevelColectedEvent", 120);
