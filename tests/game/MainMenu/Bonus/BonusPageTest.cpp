@@ -110,5 +110,15 @@ TEST_F(Bonus, ItsExitButtonOutlivesAPageSwitch) {
   EXPECT_FALSE(shows(moreToGet));
 }
 
+TEST_F(Bonus, TheGoldBarMakesWayForThePicture) {
+  openMap();
+  reachStars(6);
+  open();
+  EXPECT_FALSE(shows(picture::goldBar));
+  game().back();
+  settle();
+  EXPECT_TRUE(shows(picture::goldBar));
+}
+
 } // namespace
 } // namespace game
