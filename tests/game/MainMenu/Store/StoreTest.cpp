@@ -242,5 +242,46 @@ TEST_F(Store, CanBeReopenedWhileItIsClosingAndLeavesNothingBehind) {
   EXPECT_TRUE(shows(picture::store));
 }
 
+TEST_F(Store, ALockedCardIsFadedWithoutPipsAndItsUnlockLightsTheFirstQuietly) {
+  constexpr const char* pip = "MainMenu/upgrades/level";
+  drive::saves::gold(500);
+  open();
+  const auto cards = all(picture::strikeCard);
+  ASSERT_EQ(cards.size(), 5U);
+  const auto pipsOn = [&](const ui::ScreenItem& card) {
+    std::vector<ui::ScreenItem> found = all(pip);
+    std::erase_if(
+        found, [&](const ui::ScreenItem& item) { return !card.area.contains(item.area.centre()); });
+    return found;
+  };
+  EXPECT_DOUBLE_EQ(cards[0].alpha, 1);
+  EXPECT_EQ(pipsOn(cards[0]).size(), 4U);
+  for (std::size_t locked = 1; locked < cards.size(); ++locked) {
+    EXPECT_NEAR(cards[locked].alpha, 0.3, 1e-9) << locked;
+    EXPECT_EQ(pipsOn(cards[locked]).size(), 0U) << locked;
+  }
+  EXPECT_EQ(all("Unlock").size(), 4U);
+
+  game().tap(at(cards[1].area.centre().x, "500").value());
+  ASSERT_EQ(gold(), 0U);
+  game().frames(5);
+  // Each pip of the card is as large as the others: none of them pops.
+  const auto unlocked = pipsOn(cards[1]);
+  ASSERT_EQ(unlocked.size(), 4U);
+  for (const ui::ScreenItem& item : unlocked) {
+    EXPECT_NEAR(item.area.width, unlocked.front().area.width, 1e-6);
+  }
+  EXPECT_THAT(sounds(), testing::Not(Contains(testing::StartsWith("/music/inne/extra/"))));
+  settle();
+  EXPECT_DOUBLE_EQ(all(picture::strikeCard).at(1).alpha, 1);
+  std::vector<double> alphas;
+  for (const ui::ScreenItem& item : pipsOn(cards[1])) {
+    alphas.push_back(item.alpha);
+  }
+  const auto dim = testing::DoubleNear(0.15, 1e-9);
+  EXPECT_THAT(alphas, testing::UnorderedElementsAre(testing::DoubleNear(1, 1e-9), dim, dim, dim));
+  EXPECT_TRUE(at(cards[1].area.centre().x, "400"));
+}
+
 } // namespace
 } // namespace game
