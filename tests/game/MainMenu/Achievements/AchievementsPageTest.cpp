@@ -17,6 +17,21 @@ protected:
     game().waitFor(header);
     settle();
   }
+
+  /// The number on the achievements button's badge, or nothing while it is hidden.
+  std::string badge() {
+    const ui::Rect button = game().waitFor(picture::achievements).area;
+    for (const ui::ScreenItem& info : all("MainMenu/adds/countInfo")) {
+      if (!info.area.intersected(button).empty()) {
+        for (const ui::ScreenItem& item : game().items()) {
+          if (item.kind == ui::ScreenItem::Kind::Text && info.area.contains(item.area.centre())) {
+            return item.content;
+          }
+        }
+      }
+    }
+    return "";
+  }
 };
 
 TEST_F(AchievementsList, ShowsProgressAndPaysARewardOnce) {
@@ -69,6 +84,21 @@ TEST_F(AchievementsList, TheLastRowScrollsFullyIntoView) {
               1e-6);
   game().press(rewardButton);
   EXPECT_EQ(gold(), 200U);
+}
+
+TEST_F(AchievementsList, TheButtonsBadgeCountsTheRewardsThatWait) {
+  openMap();
+  EXPECT_EQ(badge(), "");
+  hub().RegisterEvent("MonkeySmashEvent", 49);
+  EXPECT_EQ(badge(), "1");
+  hub().RegisterEvent("MonkeySmashEvent", 1);
+  EXPECT_EQ(badge(), "2");
+
+  open();
+  game().tap(game().waitFor(":30").area.centre());
+  game().back();
+  settle();
+  EXPECT_EQ(badge(), "1");
 }
 
 } // namespace
