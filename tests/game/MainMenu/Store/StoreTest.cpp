@@ -283,5 +283,18 @@ TEST_F(Store, ALockedCardIsFadedWithoutPipsAndItsUnlockLightsTheFirstQuietly) {
   EXPECT_TRUE(at(cards[1].area.centre().x, "400"));
 }
 
+TEST_F(Store, AfterATabRoundTripTheFocusedHammerCanStillBeBought) {
+  drive::saves::gold(500);
+  openHammers();
+  swipe(500, 10);
+  ASSERT_EQ(focusedHammer(), 7U);
+  // The second card is focused, and only the focused card takes touches.
+  game().press(picture::strikesTab);
+  game().press(picture::hammersTab);
+  game().tap(at(640, "500").value());
+  EXPECT_EQ(gold(), 0U);
+  EXPECT_TRUE(Inventory::hammer(7)->Active());
+}
+
 } // namespace
 } // namespace game
