@@ -296,5 +296,16 @@ TEST_F(Store, AfterATabRoundTripTheFocusedHammerCanStillBeBought) {
   EXPECT_TRUE(Inventory::hammer(7)->Active());
 }
 
+TEST_F(Store, ABackKeyWhileItClosesLeavesTheMapOnScreen) {
+  open();
+  game().back();
+  game().frames(1);
+  // The closing tween lasts 0.1 s.
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(picture::strikeCard));
+  EXPECT_TRUE(shows(picture::store));
+}
+
 } // namespace
 } // namespace game
