@@ -10,6 +10,11 @@ namespace {
 constexpr const char* header = "MainMenu/achievements page/text-tlo";
 constexpr const char* rewardButton = "MainMenu/achievements page/reward-btn";
 
+/// Installs the controller of a platform that has no achievements, in place of the phone's.
+struct PlatformWithoutAchievements : Main {
+  static void install() { setMainAchievementController(base::make<AchievementsControllerBase>()); }
+};
+
 class AchievementsList : public ProgressTest {
 protected:
   void open() {
@@ -99,6 +104,16 @@ TEST_F(AchievementsList, TheButtonsBadgeCountsTheRewardsThatWait) {
   game().back();
   settle();
   EXPECT_EQ(badge(), "1");
+}
+
+TEST_F(AchievementsList, WithoutALoginTheButtonOnlySaysSo) {
+  openMap();
+  PlatformWithoutAchievements::install();
+  game().press(picture::achievements);
+  settle();
+  EXPECT_TRUE(shows("you must be logged in to game center to view achievements."));
+  EXPECT_FALSE(shows(header));
+  EXPECT_TRUE(GoldPage::instance()->isInStage());
 }
 
 } // namespace
