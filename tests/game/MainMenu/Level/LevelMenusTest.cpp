@@ -156,13 +156,23 @@ protected:
     ASSERT_TRUE(game().runUntil([&] { return game().phase() == Phase::Ended; }, 30000));
   }
 
-  /// Runs up to the menu's first frame. The bananas add 8000 to `score`.
-  void winFirstLevel(unsigned score, unsigned coins = 0) {
+  /// Runs up to the menu's first frame. The bananas left add 1000 each to `score`.
+  void winFirstLevel(unsigned score, unsigned coins = 0, unsigned bananasLost = 0) {
     play();
     Poziom::ScoreNumber.setValue(score);
     Poziom::ColectedGold.setValue(coins);
+    Poziom::BananasCount.setValue(Poziom::BananasCount.Value() - bananasLost);
     ASSERT_TRUE(clearEveryWave(game()));
     awaitMenu();
+  }
+
+  /// Checks that each sound starts that many seconds after `start`, in that order.
+  void expectCues(int start, const std::vector<std::pair<std::string, double>>& cues) {
+    for (const auto& [sound, seconds] : cues) {
+      const std::string path = "/music/inne/" + sound + ".mp3";
+      game().runUntil([&] { return testing::Value(sounds(), Contains(path)); });
+      EXPECT_NEAR((game().frame() - start) / 50.0, seconds, 0.07) << sound;
+    }
   }
 
   void lose(int nr, TimeOfDay pora) {
@@ -177,15 +187,12 @@ protected:
 TEST_F(EndLevelMenuTest, PresentsAWinInOrderAndPaysNothingItself) {
   winFirstLevel(4000, 7);
   EXPECT_EQ(gold(), 57U);
-  const int start = game().frame();
-  const std::pair<std::string, double> cues[] = {{"score", 1},       {"points/1", 1.5},
-                                                 {"points/2", 1.83}, {"points/3", 2.17},
-                                                 {"highScore", 2.3}, {"mood/w3", 2.5}};
-  for (const auto& [sound, seconds] : cues) {
-    const std::string path = "/music/inne/" + sound + ".mp3";
-    game().runUntil([&] { return testing::Value(sounds(), Contains(path)); });
-    EXPECT_NEAR((game().frame() - start) / 50.0, seconds, 0.07) << sound;
-  }
+  expectCues(game().frame(), {{"score", 1},
+                              {"points/1", 1.5},
+                              {"points/2", 1.83},
+                              {"points/3", 2.17},
+                              {"highScore", 2.3},
+                              {"mood/w3", 2.5}});
   EXPECT_TRUE(shows("7"));
   settle();
   for (const std::string& content : {highScoreBadge, allBananasBadge, {"12000"}, {"57"}}) {
@@ -194,6 +201,17 @@ TEST_F(EndLevelMenuTest, PresentsAWinInOrderAndPaysNothingItself) {
   EXPECT_EQ(all(picture::wonStar).size(), 3U);
   EXPECT_FALSE(shows("Old Hight Score : 0"));
   EXPECT_EQ(gold(), 57U);
+}
+
+TEST_F(EndLevelMenuTest, FewerStarsShareTheSameSecondAndTheMoodStillComesAtTwoAndAHalf) {
+  // One banana saved is worth one star, all eight are worth two.
+  winFirstLevel(0, 0, 7);
+  expectCues(game().frame(), {{"points/1", 1.5}, {"mood/w1", 2.5}});
+  EXPECT_EQ(all(picture::wonStar).size(), 1U);
+
+  winFirstLevel(0);
+  expectCues(game().frame(), {{"points/1", 1.5}, {"points/2", 2}, {"mood/w2", 2.5}});
+  EXPECT_EQ(all(picture::wonStar).size(), 2U);
 }
 
 TEST_F(EndLevelMenuTest, OnlyABetterScoreIsCelebratedAndTheBananasOnlyOnce) {
