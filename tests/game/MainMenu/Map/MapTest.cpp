@@ -184,6 +184,26 @@ TEST_F(MapTest, WithoutAStoreTheRatingPromptNeverComes) {
   EXPECT_FALSE(comes(ratingMessage));
 }
 
+TEST_F(MapTest, ARatingMessageSentAwayComesBackOnceTheMapHasZoomedInAgainAfterTheStore) {
+  forget("Settings", "_ratePopUpShown");
+  game();
+  reachStars(21);
+  openMap();
+  ASSERT_TRUE(shows(ratingMessage));
+  back();
+  game().press(picture::store);
+  game().waitFor(picture::strikeCard);
+  settle();
+  EXPECT_FALSE(shows(ratingMessage));
+
+  game().back();
+  const int closed = game().frame();
+  ASSERT_TRUE(comes(ratingMessage));
+  // The zoom-in takes half a second.
+  EXPECT_NEAR(game().frame() - closed, 25, 1);
+  EXPECT_FALSE(shows(picture::strikeCard));
+}
+
 TEST_F(MapTest, TheEndComicPlaysOnceAndTheRatingPromptWaitsForIt) {
   forget("Settings", "_ratePopUpShown");
   forget("Swiat1MapSharedData", "_endComicShown");
