@@ -113,6 +113,27 @@ TEST_F(MapTest, TheChoosersButtonsStandSideBySideInTheirOrderAndTakeAThirdOfATal
   }
 }
 
+TEST_F(MapTest, APressedCardIsDrawnOverBothOfItsNeighboursWhileItIsEnlarged) {
+  openMap();
+  game().press(picture::level(0));
+  settle();
+  const std::string middle = picture::card(TimeOfDay::EVENING);
+  const ui::Rect resting = game().find(middle).value().area;
+  game().touch(runtime::TouchPhase::Began, 0, resting.centre());
+  game().frames(10);
+  EXPECT_GT(game().find(middle).value().area.width, resting.width);
+  std::vector<std::string> order;
+  for (const ui::ScreenItem& item : game().items()) {
+    if (item.content.starts_with("MainMenu/przyciski/levelMenuButtons/")) {
+      order.push_back(item.content);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{picture::card(TimeOfDay::MORNING),
+                                             picture::card(TimeOfDay::NIGHT), middle}));
+  game().touch(runtime::TouchPhase::Ended, 0, resting.centre());
+  game().waitFor(picture::start);
+}
+
 TEST_F(MapTest, ADragStopsAtTheEndsAndItsPlaceIsKeptForTheRun) {
   openMap();
   const double leftEnd = xOf(0);
