@@ -86,5 +86,22 @@ TEST_F(MenuTest, TheGoldBarFollowsTheWalletAndTurnsBackMidSlide) {
   EXPECT_FALSE(GoldPage::instance()->isInStage());
 }
 
+TEST_F(MenuTest, TheGoldBarSwitchedOnAgainStaysWhereItIsAndOffAgainStaysAway) {
+  menu().GoldPageOn();
+  game().frames(30);
+  const ui::Rect shown = game().find(picture::goldBar).value().area;
+  menu().GoldPageOn();
+  for (int frame = 0; frame < 30; ++frame) {
+    game().frames(1);
+    ASSERT_EQ(game().find(picture::goldBar).value().area, shown) << frame;
+  }
+
+  menu().GoldPageOff();
+  game().frames(30);
+  menu().GoldPageOff();
+  EXPECT_FALSE(game().runUntil(
+      [&] { return shows(picture::goldBar) || GoldPage::instance()->isInStage(); }, 30));
+}
+
 } // namespace
 } // namespace game
