@@ -1,4 +1,5 @@
 #include "drive/Pictures.h"
+#include "game/MainMenu/PopUps/LoadingPage.h"
 #include "game/MainMenu/Store/GameProductsPage.h"
 #include "game/MlotekPackage/Atacks/MlotekAtackBase.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
@@ -215,6 +216,27 @@ TEST_F(Store, InfoOpensOneWindowAndNoneAfterTheStoreHasClosed) {
   settle();
   EXPECT_FALSE(shows(text));
   EXPECT_FALSE(shows(picture::strikeCard));
+}
+
+TEST_F(Store, AStrikesInfoStandsAboveTheLoadingOverlayAndOutlastsAClearedWindowLayer) {
+  open();
+  const MlotekAtackBase& strike = *Inventory::instance()->standartAtack;
+  const std::string text = strike.UpgradeInfo();
+  game().tap(all(infoButton).front().area.centre());
+  game().waitFor(text);
+  settle();
+  Menu::Instance()->loadingInfo->show();
+  game().frames(30);
+  EXPECT_THAT(game().itemsInFront(),
+              Contains(testing::Field(&ui::ScreenItem::content, strike.ComicImagePath())));
+  Menu::Instance()->loadingInfo->hide();
+  Menu::Instance()->ClearPopUpContent();
+  settle();
+  EXPECT_TRUE(shows(text));
+  game().back();
+  settle();
+  EXPECT_FALSE(shows(text));
+  EXPECT_TRUE(shows(picture::strikeCard));
 }
 
 TEST_F(Store, OpensPromptlyUnderAnAchievementsBanner) {
