@@ -77,6 +77,21 @@ TEST_F(MapTest, GoldUnlocksALevelWhenThereIsEnough) {
   EXPECT_NEAR(alphaOf(2), 0.7, 1e-6);
 }
 
+TEST_F(MapTest, TheAllBananasBadgeIsNotAddedAgainWhenAnUnlockAnswerRefreshesTheButtons) {
+  // The first level won at every time of day with every banana.
+  for (const std::string pora : {"0", "1", "2"}) {
+    runtime::Store& store = runtime::openStore("0.0." + pora);
+    store.set("_score", 1);
+    store.set("_allBananasSaved", true);
+    store.flush();
+  }
+  openMap();
+  EXPECT_EQ(all("MainMenu/allBananasSaved").size(), 1U);
+  buy(2);
+  EXPECT_NEAR(alphaOf(2), 0.7, 1e-6);
+  EXPECT_EQ(all("MainMenu/allBananasSaved").size(), 1U);
+}
+
 TEST_F(MapTest, TheChooserOffersTheLevelsOwnTimesAndTakesTheFirstBack) {
   drive::saves::allLevelsOpen();
   openMap();
