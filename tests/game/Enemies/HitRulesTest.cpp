@@ -1,6 +1,7 @@
 #include "EnemyTest.h"
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Achievments/GameAchievement.h"
+#include "game/Achievments/WorldStatistics.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
 #include "game/Enemies/Extras/ExtrasBase.h"
 #include "game/Main.h"
@@ -322,6 +323,33 @@ TEST_F(HitRules, SmashesFeedTheAchievementsOfTheirKindAndNumber) {
       EXPECT_TRUE(enemy->WasHitted());
       enemy->reset();
     }
+  }
+}
+
+TEST_F(HitRules, EveryAskWithinSmashDistanceCountsAndOnlyMonkeysAndGorillasAreAnnounced) {
+  const auto counts = [] {
+    AchievementsControllerBase& achievements = Main::MainAchievemtController();
+    // Smashes in the world's statistics, then the monkey and the gorilla achievements.
+    return std::array{achievements.getWorldStatistics(0)->MonkeySmashed(),
+                      achievements.getAchievementById("2")->Value(),
+                      achievements.getAchievementById("12")->Value()};
+  };
+  const std::pair<EnemyKind, std::array<unsigned, 3>> cases[] = {
+      {kinds::monkey, {2, 2, 0}}, {kinds::gorilla, {2, 0, 2}}, {kinds::rocket, {2, 0, 0}}};
+  for (const auto& [kind, added] : cases) {
+    SCOPED_TRACE(kind.label);
+    Malpa& enemy = spawn(kind);
+    const auto before = counts();
+    const auto ring = Hit::launch<StandardHit>(95, enemy.position(), 1, 100);
+    // The same ring asked twice before the enemy's own step asks again.
+    EXPECT_EQ(HitFactory::IsHitted(enemy), ring);
+    EXPECT_EQ(HitFactory::IsHitted(enemy), ring);
+    const auto after = counts();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      EXPECT_EQ(after[i] - before[i], added[i]) << "count " << i;
+    }
+    enemy.reset();
+    ASSERT_TRUE(game().runUntil([] { return !HitFactory::IsWorking(); }));
   }
 }
 
