@@ -6,7 +6,9 @@
 #include "game/MlotekPackage/HammerGameTest.h"
 #include "game/MlotekPackage/Hammers/ExtraArrow.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
+#include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/MlotekPackage/Hits/StandardHit.h"
+#include "game/MlotekPackage/Hits/WhirlHit.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "game/Ustawienia/UserSettings.h"
 #include "runtime/Random.h"
@@ -138,6 +140,23 @@ TEST_F(Hammers, TheLightningHammerFollowsSomeSmashesWithABolt) {
       EXPECT_THAT(sounds(), Contains("/music/inne/lightining.mp3"));
     }
   }
+}
+
+TEST_F(Hammers, TheLightningHammersWhirlCallsDownNoBolt) {
+  ownEverything(6, 1);
+  play();
+  game().frames(50);
+  // Every smash would call down a bolt, but a whirl smashes nothing.
+  fixChance(0);
+  Malpa& monkey = firstMonkey();
+  Hit::launch<WhirlHit>(110, monkey.position(), 1);
+  ASSERT_TRUE(game().runUntil([&] { return monkey.IsKilled(); }, 5));
+  std::size_t mostHits = 0;
+  ASSERT_TRUE(game().runUntil([&] {
+    mostHits = std::max(mostHits, HitFactory::liveCount());
+    return !HitFactory::IsWorking();
+  }));
+  EXPECT_EQ(mostHits, 1U) << "a bolt's ring";
 }
 
 TEST_F(Hammers, ABoltSmashesAMonkeyThatHasComeIntoTheField) {
