@@ -112,6 +112,19 @@ TEST_F(Hammers, TheLightHammerPushesTheNightBackAndLetsItReturn) {
   EXPECT_FALSE(shows("MainMenu/adds/light"));
 }
 
+TEST_F(Hammers, ALaterPushOfTheLightHammerOutdoesWhatIsLeftOfAnEarlierOne) {
+  ownEverything(5, 1);
+  play(0, TimeOfDay::NIGHT);
+  const double usual = fogReach();
+  ring(100);
+  game().frames(100);
+  // Two fifths of the way back from three times as far.
+  EXPECT_NEAR(fogReach(), 2.2 * usual, 0.05 * usual);
+  ring(90);
+  EXPECT_DOUBLE_EQ(fogReach(), 2.7 * usual);
+  EXPECT_EQ(framesUntil([&] { return fogReach() == usual; }), 225);
+}
+
 TEST_F(Hammers, TheLightHammerDoesNothingByDayOrInTheCave) {
   ownEverything(5, 1);
   for (const auto& [level, pora] :
