@@ -109,10 +109,12 @@ protected:
     return game().runUntil([&] { return !enemy.hasEntered(); }, patience);
   }
 
-  /// The meshes of that name at or under `node`.
-  static std::vector<const scene::Mesh*> meshes(const scene::Node& node, const std::string& name) {
+  /// The meshes of that name at or under `node`, or all of them.
+  static std::vector<const scene::Mesh*> meshes(const scene::Node& node,
+                                                const std::string& name = "") {
     std::vector<const scene::Mesh*> found;
-    if (const auto* mesh = dynamic_cast<const scene::Mesh*>(&node); mesh && mesh->name == name) {
+    if (const auto* mesh = dynamic_cast<const scene::Mesh*>(&node);
+        mesh && (name.empty() || mesh->name == name)) {
       found.push_back(mesh);
     }
     for (const auto& child : node.children()) {

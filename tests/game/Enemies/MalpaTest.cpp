@@ -1,6 +1,7 @@
 #include "EnemyTest.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa/MonkeyModel.h"
+#include "game/Enemies/Malpa/RocketModel.h"
 #include "game/Main.h"
 #include "game/MlotekPackage/Hits/HitFactory.h"
 #include "game/Music/GameMusic.h"
@@ -284,6 +285,44 @@ TEST_F(MonkeyRig, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothi
   EXPECT_EQ(limbs(), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
   EXPECT_EQ(upAgain.size(), 2U);
+}
+
+/// In alphabetical order.
+std::vector<std::string> namesOf(const std::vector<const scene::Mesh*>& parts) {
+  std::vector<std::string> names;
+  for (const scene::Mesh* part : parts) {
+    names.push_back(part->name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST_F(MonkeyRig, RebuiltForAnotherKindItHoldsThatKindsPartsAloneAndTakesAMaterialForItself) {
+  // The monkey's rig becomes a rocket's, then a gorilla's.
+  rig.setRocketModel(*Grafika::GetRocketModel());
+  EXPECT_THAT(namesOf(meshes(rig.root())), testing::ElementsAre("body", "fire", "head"));
+  EXPECT_TRUE(rig.isRocketModel());
+
+  rig.setModel(*Grafika::GetGorylModel());
+  const auto gorilla = meshes(rig.root());
+  EXPECT_THAT(namesOf(gorilla),
+              testing::ElementsAre("body", "head", "lArm", "lLeg", "rArm", "rLeg"));
+  EXPECT_FALSE(rig.isRocketModel());
+
+  EnemyMeshBuilder other;
+  other.setModel(*Grafika::GetGorylModel());
+  const base::Ref<scene::Material> texture = other.Material();
+  const auto white = base::make<scene::ColorMaterial>(0xFFFFFF);
+  for (const auto& material : {base::Ref<scene::Material>(white), texture}) {
+    rig.setMaterial(material);
+    EXPECT_EQ(rig.Material(), material);
+    for (const scene::Mesh* part : gorilla) {
+      EXPECT_EQ(part->material, material) << part->name;
+    }
+    for (const scene::Mesh* part : meshes(other.root())) {
+      EXPECT_EQ(part->material, texture) << "the other gorilla's " << part->name;
+    }
+  }
 }
 
 TEST_F(Enemy, ARecordOfNoKnownKindIsAnError) {
