@@ -1,5 +1,6 @@
 #include "drive/Pictures.h"
 #include "game/Enemies/EnemiesSpells/SpellFactory.h"
+#include "game/Enemies/Malpa.h"
 #include "game/Main.h"
 #include "game/MainMenu/Level/levelPage.h"
 #include "game/MlotekPackage/HammerGameTest.h"
@@ -104,6 +105,41 @@ TEST_P(EachStrike, LandsAsStatedByTouchAndByKey) {
 
 INSTANTIATE_TEST_SUITE_P(Strikes, EachStrike, testing::ValuesIn(strikeCases),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(Strikes, TheJumpLandsAfterASecondAndHerHeadLooksAboutAgainOnlyAfterTheHop) {
+  ownEverything(1, 1);
+  play();
+  // A monkey kept 30 degrees off the way she faces.
+  const double heading = base::toRadians(Mlotek::instance()->RotationY() + 30);
+  const auto frame = [&] {
+    Poziom::AktywneMalpy().at(0)->setPosition(base::Vec3(std::sin(heading), 0, std::cos(heading)) *
+                                              1500.0);
+    game().frames(1);
+  };
+  const auto head = [] { return rig().glowaMesh->rotationY(); };
+  for (int i = 0; i < 100; ++i) {
+    frame();
+  }
+  const double towardsTheMonkey = head();
+  ASSERT_NEAR(towardsTheMonkey, 30, 1);
+
+  tap(CENTRAL_BOOM);
+  int landed = 0;
+  int over = 0;
+  for (int frames = 1; frames <= 100 && over == 0; ++frames) {
+    frame();
+    landed = landed == 0 && !inScene<Hit>().empty() ? frames : landed;
+    over = Inventory::isSomeBtnTriggered() ? 0 : frames;
+    // Turned to the front from 0.3 s to 0.5 s, and held there until the hop is over.
+    if (frames > 25 && over == 0) {
+      EXPECT_EQ(head(), 0) << "frame " << frames;
+    }
+  }
+  EXPECT_EQ(landed, 50);
+  EXPECT_EQ(over, 75);
+  frame();
+  EXPECT_NEAR(head(), towardsTheMonkey / 10, 0.01) << "a tenth of the way back";
+}
 
 TEST_F(Strikes, KeysDoNothingOnAPhone) {
   play();
