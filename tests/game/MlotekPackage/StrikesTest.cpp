@@ -5,6 +5,7 @@
 #include "game/MainMenu/Level/levelPage.h"
 #include "game/MlotekPackage/HammerGameTest.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
+#include "game/Music/GameSound.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "runtime/Random.h"
 #include "scene/Material.h"
@@ -139,6 +140,26 @@ TEST_F(Strikes, TheJumpLandsAfterASecondAndHerHeadLooksAboutAgainOnlyAfterTheHop
   EXPECT_EQ(over, 75);
   frame();
   EXPECT_NEAR(head(), towardsTheMonkey / 10, 0.01) << "a tenth of the way back";
+}
+
+TEST_F(Strikes, TheHitSoundsAsLoudAsItsPowerButNoLouderThanFull) {
+  ownEverything(1, 1);
+  play();
+  // The strike's power and the hammer's bonus, in hundredths: 0 + 10, 50 + 10 and 100 + 30.
+  const struct {
+    BoomType type;
+    unsigned hammer;
+    double volume;
+  } cases[] = {{STANDARD_BOOM, 1, 0.1}, {COMBO_BOOM, 1, 0.6}, {FORWARD_BOOM, 5, 1}};
+  for (const auto& c : cases) {
+    equip(c.hammer);
+    tap(c.type);
+    ASSERT_TRUE(game().runUntil([] { return !inScene<Hit>().empty(); }, 100));
+    EXPECT_DOUBLE_EQ(Mlotek::Settings().HitSound->Volume(), c.volume)
+        << "strike " << static_cast<int>(c.type);
+    watchStrike();
+    ASSERT_TRUE(game().runUntil([] { return inScene<Hit>().empty(); }, 100));
+  }
 }
 
 TEST_F(Strikes, KeysDoNothingOnAPhone) {
