@@ -28,12 +28,15 @@ struct Landing {
 
 class Strikes : public HammerGameTest {
 protected:
-  /// Runs the strike that has just been asked for until it gives the lock back.
+  /// Runs the strike that has just been asked for until it gives the lock back, which it has done
+  /// on the frame `strikeFrames`.
   std::vector<Landing> watchStrike() {
     std::vector<Landing> landings;
     std::vector<base::Ref<Hit>> seen = inScene<Hit>();
+    strikeFrames = 0;
     for (int frame = 1; frame < 500 && (frame == 1 || Inventory::isSomeBtnTriggered()); ++frame) {
       game().frames(1);
+      strikeFrames = frame;
       for (const auto& hit : inScene<Hit>()) {
         if (std::ranges::find(seen, hit) == seen.end()) {
           seen.push_back(hit);
@@ -47,6 +50,8 @@ protected:
 
   void holdStandard() { touch(STANDARD_BOOM, TouchPhase::Began); }
 
+  int strikeFrames = 0;
+
   static void decideLevel() {
     levelPage::showEndLevelMenu(World::instance()->AktywnyPoziom()->memLevel(), 5000);
   }
@@ -58,20 +63,27 @@ struct StrikeCase {
   unsigned hammer;
   unsigned level;
   std::vector<Landing> landings;
+  /// Until the hammer is back at rest and the lock given back.
+  int strikeFrames;
   int cooldownSeconds;
 };
 
-// Hammer 1 swings in 23 frames and adds 10 to the power; hammer 5 takes 15 and adds 30.
+// Hammer 1 swings in 23 frames and adds 10 to the power; hammer 5 takes 15 and adds 30. The
+// hammer comes back to rest in 84 frames from a swing at full power, and in 25 from the whirl's,
+// the combo's or a light one.
+// clang-format off
 const StrikeCase strikeCases[] = {
-    {"StandardTap", STANDARD_BOOM, 1, 1, {{23, 20, 140}}, 0},
-    {"Forward1", FORWARD_BOOM, 1, 1, {{46, 110, 140}, {46, 30, 140}}, 2},
-    {"Forward3", FORWARD_BOOM, 5, 3, {{30, 130, 140}, {30, 40, 140}}, 6},
-    {"Whirl1", WHIRL_BOOM, 1, 1, {{46, 110, 140}}, 15},
-    {"Whirl4", WHIRL_BOOM, 1, 4, {{46, 155, 140}}, 15},
-    {"Central1", CENTRAL_BOOM, 1, 1, {{50, 55, 0}}, 7},
-    {"Central4", CENTRAL_BOOM, 5, 4, {{50, 100, 0}}, 7},
-    {"Combo2", COMBO_BOOM, 1, 2, {{23, 53, -140}, {46, 53, 140}, {69, 53, -140}, {92, 53, 140}}, 8},
+    {"StandardTap", STANDARD_BOOM, 1, 1, {{23, 20, 140}}, 48, 0},
+    {"Forward1", FORWARD_BOOM, 1, 1, {{46, 110, 140}, {46, 30, 140}}, 130, 2},
+    {"Forward3", FORWARD_BOOM, 5, 3, {{30, 130, 140}, {30, 40, 140}}, 114, 6},
+    {"Whirl1", WHIRL_BOOM, 1, 1, {{46, 110, 140}}, 71, 15},
+    {"Whirl4", WHIRL_BOOM, 1, 4, {{46, 155, 140}}, 71, 15},
+    {"Central1", CENTRAL_BOOM, 1, 1, {{50, 55, 0}}, 75, 7},
+    {"Central4", CENTRAL_BOOM, 5, 4, {{50, 100, 0}}, 75, 7},
+    {"Combo2", COMBO_BOOM, 1, 2, {{23, 53, -140}, {46, 53, 140}, {69, 53, -140}, {92, 53, 140}},
+     117, 8},
 };
+// clang-format on
 
 class EachStrike : public Strikes, public testing::WithParamInterface<StrikeCase> {
 protected:
@@ -84,6 +96,7 @@ protected:
       EXPECT_EQ(landings[i].strength, expected.landings[i].strength) << "hit " << i;
       EXPECT_NEAR(landings[i].ahead, expected.landings[i].ahead, 1) << "hit " << i;
     }
+    EXPECT_EQ(strikeFrames, expected.strikeFrames);
     EXPECT_EQ(framesUntil([&] { return strike(expected.type).enabled(); }),
               expected.cooldownSeconds * 50);
     EXPECT_EQ(rig().bodyActor->rotationX(), 0);
