@@ -219,6 +219,33 @@ TEST_F(Strikes, AReleasedChargeStrikesWithWhatItHasReached) {
   }
 }
 
+TEST_F(Strikes, AChargeGrowsByTheTimeEachFrameTakes) {
+  ownEverything(1, 1);
+  play();
+  // The first hammer charges 3.5 a frame at 50 frames a second, times the frame rate's factor and
+  // the slow-down, cut to a whole number.
+  const struct {
+    int frameMilliseconds;
+    double slowDown;
+    int step;
+  } cases[] = {{40, 1, 7}, {10, 1, 1}, {10, 0.5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frameMilliseconds << " ms, slowed by " << c.slowDown);
+    SpellFactory::instance().slowDownNumber = c.slowDown;
+    // The rate is measured over the frame before.
+    game().frameAfter(c.frameMilliseconds);
+    holdStandard();
+    for (int frame = 0; frame < 10; ++frame) {
+      game().frameAfter(c.frameMilliseconds);
+    }
+    EXPECT_DOUBLE_EQ(rig().bodyActor->rotationX(), -45 * 10 * c.step / 100.0);
+    touch(STANDARD_BOOM, TouchPhase::Ended);
+    const auto landings = watchStrike();
+    ASSERT_EQ(landings.size(), 1U);
+    EXPECT_EQ(landings[0].strength, std::max(20, (10 * c.step + 10) / 2 - 25));
+  }
+}
+
 TEST_F(Strikes, ReleasingTheKeyAfterTheChargeFiredItselfStrikesNoMore) {
   setup.config = "pc_config";
   play();
