@@ -91,6 +91,26 @@ TEST_F(Hits, AWaveTravelsAndGrowsByItsLevel) {
   }
 }
 
+TEST_F(Hits, AtHalfTheFrameRateAWaveGoesTwiceAsFarAFrameForAsManyFramesAndAWhirlTurnsFaster) {
+  // The rate is measured over the frame before.
+  game().frameAfter(40);
+  const auto hit = wave(110, 4);
+  int frames = 0;
+  for (; hit->parent() && frames < 100; ++frames) {
+    game().frameAfter(40);
+  }
+  EXPECT_EQ(frames, 37);
+  EXPECT_NEAR(hit->scaleX(), 5.00, 0.01);
+  // A fifth of the way from her to where it began, a frame at 50 frames a second.
+  EXPECT_NEAR(hit->x(), spot.x * (1 + 37 * 0.4), 0.01);
+
+  const auto whirl = Hit::launch<WhirlHit>(110, spot, 1);
+  const double before = whirl->rotationY();
+  // Six degrees a frame at 50 frames a second.
+  game().frameAfter(40);
+  EXPECT_NEAR(std::remainder(whirl->rotationY() - before, 360), 12, 1e-9);
+}
+
 TEST_F(Hits, AWhirlStaysLongerAtHigherLevelsAndSmashesNothing) {
   for (const unsigned level : {1U, 4U}) {
     const auto whirl = Hit::launch<WhirlHit>(110, spot, level);
