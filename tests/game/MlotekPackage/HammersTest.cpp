@@ -96,6 +96,27 @@ TEST_F(Hammers, TheToyHammerPointsAtEveryMonkeyOfTheWaveEvenBeforeItHasCome) {
   EXPECT_EQ(inScene<ExtraArrow>().size(), 2U);
 }
 
+TEST_F(Hammers, TheArrowsLieAboveHerFeetAndStayThereWhileSheJumps) {
+  ownEverything(7, 1);
+  // She stands on raised ground at the centre of the third level.
+  play(2);
+  game().frames(1);
+  const auto arrows = inScene<ExtraArrow>();
+  ASSERT_FALSE(arrows.empty());
+  const double feet = Mlotek::Position().y;
+  ASSERT_GT(feet, 10);
+  tap(BoomType::CENTRAL_BOOM);
+  double highest = feet;
+  for (int frame = 1; frame <= 75; ++frame) {
+    game().frames(1);
+    highest = std::max(highest, rig().mlotek->scenePosition().y);
+    for (const auto& arrow : arrows) {
+      EXPECT_EQ(arrow->children().at(0)->scenePosition().y, feet + 50) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(highest, feet + 100) << "she jumped";
+}
+
 TEST_F(Hammers, TheLightHammerPushesTheNightBackAndLetsItReturn) {
   ownEverything(5, 1);
   play(0, TimeOfDay::NIGHT);
