@@ -89,6 +89,25 @@ TEST_F(LoadingTest, ASharedPictureOutlivesEveryPage) {
   EXPECT_FALSE(arrived[1]->AtfTexture()->disposed());
 }
 
+TEST_F(LoadingTest, AComponentRegisteredTwiceIsAskedOnceAndKeepsItsFirstWordOnItsTextures) {
+  struct Piece : base::Object, LoadedComponent {
+    void startLoading() override { ++asked; }
+    using LoadedComponent::finishLoading;
+    int asked = 0;
+  };
+  const auto piece = base::make<Piece>();
+  CallCounter done;
+  LoaderEngine loader(done.callback());
+  loader.registerComponent(piece);
+  loader.registerComponent(piece, false);
+  EXPECT_TRUE(piece->registered) << "its textures would outlive the page";
+  loader.Load();
+  EXPECT_EQ(piece->asked, 1);
+  EXPECT_EQ(done.calls, 0);
+  piece->finishLoading();
+  EXPECT_EQ(done.calls, 1);
+}
+
 TEST_F(LoadingTest, ABatchReportsOnceWhenItsLastPictureIsIn) {
   Menu::assetColection().LoadTexture(badge, {});
   game().frames(1);
