@@ -204,6 +204,35 @@ TEST_F(WorldTest, CoinsCountAsTheyLandAndAnEmptyPoolIsReportedOnce) {
   EXPECT_EQ(Poziom::ColectedGold.Value(), 200U);
 }
 
+TEST_F(WorldTest, ACoinCountsTheMomentItLandsAndStillTakesASecondToReachHer) {
+  play();
+  // The share of the greatest upward speed, and the frames from the throw to the landing: a coin
+  // that starts upward at less than half a unit a frame is falling after its first step.
+  for (const auto& [share, landing] : {std::pair{0.019, 1}, {0.021, 2}}) {
+    SCOPED_TRACE(share);
+    runtime::setRandomSource([share] { return share; });
+    const auto before = inScene<scene::Billboard>();
+    const unsigned gold = Poziom::ColectedGold.Value();
+    EfektyFactory::GoldVulcan({}, 50, 1);
+    const auto thrown = billboardsSince(before);
+    ASSERT_EQ(thrown.size(), 1U);
+    const base::Ref<scene::Billboard> coin = thrown.front();
+
+    int frames = 0;
+    for (; Poziom::ColectedGold.Value() == gold && frames < 100; ++frames) {
+      game().frames(1);
+    }
+    EXPECT_EQ(frames, landing);
+    EXPECT_EQ(Poziom::ColectedGold.Value(), gold + 1);
+    game().frames(45);
+    EXPECT_TRUE(World::scene->contains(coin.get())) << "gone before its last flight was over";
+    EXPECT_GT(coin->alpha(), 0);
+    game().frames(5);
+    EXPECT_FALSE(World::scene->contains(coin.get()));
+    EXPECT_EQ(Poziom::ColectedGold.Value(), gold + 1);
+  }
+}
+
 TEST_F(WorldTest, AtHalfTheFrameRateACoinFliesTwiceAsFarAFrameAndSlowsAsMuchAFrame) {
   play();
   runtime::setRandomSource([] { return 0.9; });
