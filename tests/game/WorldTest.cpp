@@ -357,6 +357,37 @@ TEST_F(WorldTest, APauseHoldsTheShakeOfABlastAndOfAQuakeWhereItIs) {
   }
 }
 
+TEST_F(WorldTest, ALaterBlastPlaysInFullAndItsShakeDiesDownAsTheBodyWidens) {
+  play();
+  runtime::setRandomSource([] { return 0.5; });
+  EfektyFactory::Explode({});
+  game().frames(80);
+  ASSERT_EQ(meshNamed(*World::scene, "ring"), nullptr);
+
+  EfektyFactory::Explode({100, 0, 0});
+  const scene::Mesh* ring = meshNamed(*World::scene, "ring");
+  ASSERT_NE(ring, nullptr);
+  const scene::Node& blast = *ring->parent();
+  const scene::Mesh& body = *meshNamed(blast, "body");
+  EXPECT_EQ(blast.x(), 100);
+  // Each offset is half of 15 times the width still to come.
+  const auto shake = [&] {
+    const double offset = 0.5 * 15 * (1 - blast.scaleX());
+    EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(offset, offset, offset));
+    return offset;
+  };
+  game().frames(1);
+  EXPECT_GT(shake(), 7) << "the second blast began where the first had ended";
+  EXPECT_LT(ring->scaleX(), 11);
+  EXPECT_EQ(body.material->alpha(), 1);
+  game().frames(37);
+  EXPECT_LT(shake(), 1.5) << "half way through its swelling the body is nearly at its full width";
+  EXPECT_GT(shake(), 0);
+  game().frames(40);
+  EXPECT_EQ(meshNamed(*World::scene, "ring"), nullptr);
+  EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
+}
+
 TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   play();
   const auto before = inScene<scene::Billboard>();
