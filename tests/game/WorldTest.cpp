@@ -388,6 +388,39 @@ TEST_F(WorldTest, ALaterBlastPlaysInFullAndItsShakeDiesDownAsTheBodyWidens) {
   EXPECT_THAT(World::HoverCam->lookAtAddons, IsAt(0, 0, 0));
 }
 
+TEST_F(WorldTest, APauseHoldsALabelCoinsAndAFountainWhereTheyAreUntilThePlayGoesOn) {
+  play();
+  const auto before = inScene<scene::Billboard>();
+  const unsigned score = Poziom::ScoreNumber.Value();
+  ScoreFieldSprite::show(300, {}, 0);
+  EfektyFactory::GoldVulcan({}, 50, 20);
+  EfektyFactory::BananaVulcan({}, 3);
+  game().frames(40);
+  game().press(picture::pause);
+  ASSERT_TRUE(Main::Paused());
+
+  // Where each of them is, and how opaque.
+  const auto look = [&] {
+    std::vector<std::array<double, 4>> seen;
+    for (const auto& one : billboardsSince(before)) {
+      seen.push_back({one->x(), one->y(), one->z(), one->alpha()});
+    }
+    return seen;
+  };
+  const auto held = look();
+  const unsigned coins = Poziom::ColectedGold.Value();
+  game().frames(300);
+  EXPECT_EQ(look(), held);
+  EXPECT_EQ(Poziom::ColectedGold.Value(), coins);
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), score + 300);
+
+  game().press(picture::resume);
+  game().frames(300);
+  EXPECT_EQ(inScene<scene::Billboard>(), before);
+  EXPECT_EQ(Poziom::ColectedGold.Value(), 20U);
+  EXPECT_EQ(Poziom::ScoreNumber.Value(), score + 300 + 3000);
+}
+
 TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   play();
   const auto before = inScene<scene::Billboard>();
