@@ -159,6 +159,21 @@ TEST_F(WorldTest, NothingOfAPlayOutlivesItsEndAtAnyMomentOfAStrike) {
   }
 }
 
+TEST_F(WorldTest, InPlayTheCameraEasesTwiceAFrameOnceForTheLevelAndOnceForTheView) {
+  play();
+  game().frames(10);
+  const double from = World::HoverCam->currentPanAngle();
+  ASSERT_EQ(World::HoverCam->panAngle(), from);
+  World::HoverCam->setPanAngle(from + 81);
+  // Each step covers a ninth of the way left.
+  for (const int steps : {2, 4, 6}) {
+    game().frames(1);
+    EXPECT_NEAR(World::HoverCam->currentPanAngle() - from, 81 * (1 - std::pow(8.0 / 9, steps)),
+                1e-9)
+        << steps;
+  }
+}
+
 TEST_F(WorldTest, TheEndingFliesRoundOnceTheFountainIsOutAndOpensTheMenuAsTheFlightEnds) {
   // The bananas left, and the frames from the decision until the flight starts and the menu opens.
   const struct {
