@@ -436,6 +436,22 @@ TEST_F(WorldTest, APauseHoldsALabelCoinsAndAFountainWhereTheyAreUntilThePlayGoes
   EXPECT_EQ(Poziom::ScoreNumber.Value(), score + 300 + 3000);
 }
 
+TEST_F(WorldTest, AFountainCutShortByTheEndLandsAllItsBananasAtOnceAndTheNextOnePlays) {
+  for (const unsigned bananas : {5U, 3U}) {
+    SCOPED_TRACE(bananas);
+    play();
+    const auto before = inScene<scene::Billboard>();
+    EfektyFactory::BananaVulcan({}, bananas);
+    // The later bananas are still waiting for their turn to be thrown.
+    game().frames(3);
+    ASSERT_LT(billboardsSince(before).size(), bananas);
+
+    World::instance()->EndLevel();
+    EXPECT_EQ(Poziom::ScoreNumber.Value(), bananas * 1000);
+    EXPECT_EQ(inScene<scene::Billboard>(), before);
+  }
+}
+
 TEST_F(WorldTest, AFountainCountsEachBananaAsItLandsAndFadesThatOneAlone) {
   play();
   const auto before = inScene<scene::Billboard>();
