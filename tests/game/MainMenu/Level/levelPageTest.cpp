@@ -111,6 +111,25 @@ TEST_F(levelPageTest, CaptionsPayTheirBonusesOnce) {
   EXPECT_EQ(page().children().size(), children - 7);
 }
 
+TEST_F(levelPageTest, TheBestScoreHeadsTheColumnOnlyOnceThereIsOne) {
+  const auto bestScoreLine = [this] {
+    return std::ranges::any_of(game().items(), [](const ui::ScreenItem& item) {
+      return item.content.starts_with("high score");
+    });
+  };
+  play(0);
+  EXPECT_FALSE(bestScoreLine());
+  const ui::Rect unbeaten = game().find("SCORE").value().area;
+
+  game().game().getPoziom(0, 1).setScore(4321, TimeOfDay::MORNING);
+  play(1);
+  const ui::Rect best = game().find("high score : 4321").value().area;
+  const ui::Rect score = game().find("SCORE").value().area;
+  EXPECT_NEAR(unbeaten.y, best.y, 1) << "the caption heads a column without a best score";
+  EXPECT_LE(best.bottom(), score.y);
+  EXPECT_NEAR(best.right(), game().screen().width, 5);
+}
+
 TEST_F(levelPageTest, TwoSmashesWithinOneSmashSoundShowTwoCaptionsAndPlayOneSound) {
   play();
   levelPage::Smash(50);
