@@ -167,6 +167,29 @@ TEST_F(levelPageTest, TheScorePopsAtEveryAssignmentEvenOfTheValueItShows) {
   EXPECT_TRUE(pops("1234", 5));
 }
 
+TEST_F(levelPageTest, EachWaveIsAnnouncedByItsNumberAndTheFourthAsTheLast) {
+  play();
+  const auto waveTexts = [this] {
+    std::vector<std::string> texts;
+    for (const ui::ScreenItem& item : game().items()) {
+      if (item.content.find("wave") != std::string::npos) {
+        texts.push_back(item.content);
+      }
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+  const std::vector<std::vector<std::string>> announced{{"1 wave", "1 wave !"},
+                                                        {"2 wave", "2 wave !"},
+                                                        {"3 wave", "3 wave !"},
+                                                        {"last wave !", "last wave !!!"}};
+  for (int wave = 0; wave < 4; ++wave) {
+    levelPage::waver()->ShowWave(wave);
+    game().frames(10);
+    EXPECT_EQ(waveTexts(), announced[wave]) << wave;
+  }
+}
+
 TEST_F(levelPageTest, AWaveAnnouncedDuringTheLastOnesSoundCutsItOffAndSoundsAfresh) {
   play();
   const auto announcing = [] { return playing("/music/inne/wave/1.mp3"); };
