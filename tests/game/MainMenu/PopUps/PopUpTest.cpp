@@ -139,6 +139,22 @@ TEST_F(PopUpTest, TheNewerOfTwoWindowsTakesTheBandAndTheGradientAndEitherOnesExi
   EXPECT_EQ(drawnAt(isBand).size(), 1U);
 }
 
+TEST_F(PopUpTest, TheGoldBarStandsOverAWindowAndTheLoadingOverlayOverBoth) {
+  Menu::Instance()->GoldPageOn();
+  ask("Buy?");
+  Menu::Instance()->loadingInfo->show();
+  std::vector<std::string> order;
+  for (const ui::ScreenItem& item : game().items()) {
+    if (isBand(item)) {
+      order.emplace_back("band");
+    } else if (item.content == "Buy?" || item.content == picture::goldBar ||
+               item.content == "loading...") {
+      order.push_back(item.content);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"band", "Buy?", picture::goldBar, "loading..."}));
+}
+
 TEST_F(PopUpTest, AMessageReplacesTheOneThatIsUpAndKeepsTheBand) {
   InfoPopUp::ShowInfo("first");
   game().frames(entranceFrames);
