@@ -1,5 +1,6 @@
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
+#include "game/MainMenu/Widgets/CountInfo.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
 #include "game/MainMenu/Widgets/SmTextField.h"
 #include "support/Frames.h"
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 
 using DisplayObjectUtils::FitObjectByHeight;
+using BadgeTest = WidgetTest;
 using DragStripTest = WidgetTest;
 using TextWidgetTest = WidgetTest;
 
@@ -87,6 +89,24 @@ TEST(ImageW, LeavesItsParentAndTellsEachListenerOnceNewestFirstWhenDisposed) {
   alone->AddOnDisposeFun(first.callback());
   alone->dispose();
   EXPECT_EQ(disposals.back(), "first");
+}
+
+TEST_F(BadgeTest, ShowsACountGivenBeforeItsPictureArrivedAndZeroAsADigit) {
+  const auto early = sheet->addNew<CountInfo>();
+  early->setCount(7);
+  early->Load();
+  const auto zero = sheet->addNew<CountInfo>();
+  zero->setX(300);
+  zero->Load();
+  ASSERT_TRUE(game().runUntil([&] { return early->isLoaded() && zero->isLoaded(); }));
+  game().frames(1);
+  EXPECT_TRUE(shows("7"));
+  EXPECT_TRUE(shows("0"));
+
+  early->setCount(12);
+  game().frames(1);
+  EXPECT_TRUE(shows("12"));
+  EXPECT_FALSE(shows("7"));
 }
 
 TEST_F(DragStripTest, FollowsOneFingerResistsPastItsEndAndSpringsBack) {
