@@ -130,6 +130,33 @@ TEST_F(levelPageTest, TheBestScoreHeadsTheColumnOnlyOnceThereIsOne) {
   EXPECT_NEAR(best.right(), game().screen().width, 5);
 }
 
+TEST_F(levelPageTest, APlainSmashFadesInHalfASecondABonusCaptionInOneAndAPauseHoldsThem) {
+  play();
+  levelPage::Smash(50);
+  levelPage::Smash(95);
+  levelPage::Boom();
+  game().frames(30);
+  page().Pause();
+  game().frames(100);
+  page().UnPause();
+
+  // Each grows for a second, then fades; 30 of their frames were played before the pause.
+  const std::pair<std::string, int> framesLeft[] = {
+      {"packaged/smash.png", 45}, {"packaged/super-smash.png", 70}, {"packaged/boom.png", 70}};
+  std::map<std::string, int> goneAfter;
+  for (int frame = 1; frame <= 100; ++frame) {
+    game().frames(1);
+    for (const auto& [picture, left] : framesLeft) {
+      if (!goneAfter.contains(picture) && !shows(picture)) {
+        goneAfter[picture] = frame;
+      }
+    }
+  }
+  for (const auto& [picture, left] : framesLeft) {
+    EXPECT_NEAR(goneAfter[picture], left, 1) << picture;
+  }
+}
+
 TEST_F(levelPageTest, TwoSmashesWithinOneSmashSoundShowTwoCaptionsAndPlayOneSound) {
   play();
   levelPage::Smash(50);
