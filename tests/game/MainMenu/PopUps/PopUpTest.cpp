@@ -1,3 +1,4 @@
+#include "game/MainMenu/PopUps/popUp.h"
 #include "drive/Pictures.h"
 #include "game/MainMenu/KeyboardHandler.h"
 #include "game/MainMenu/PopUps/AtackInfo.h"
@@ -153,6 +154,30 @@ TEST_F(PopUpTest, TheGoldBarStandsOverAWindowAndTheLoadingOverlayOverBoth) {
     }
   }
   EXPECT_EQ(order, (std::vector<std::string>{"band", "Buy?", picture::goldBar, "loading..."}));
+}
+
+TEST_F(PopUpTest, AFadingWindowAtTwiceTheTimeKeepsItsSizeAndTakesASecondInAndAFifthOut) {
+  const auto window = base::make<popUp>(popUp::AnimType::AlphaAnim, 2);
+  window->showTlo = false;
+  window->showGradiendBackground = false;
+  window->addNew<ui::Quad>(200, 100, 0xFFFFFF)->setPosition(-100, -50);
+  // Nothing is drawn over the window.
+  const auto card = [this] { return game().items().back(); };
+  const ui::Rect centred{Menu::StageWidthM2() - 100, Menu::StageHeightM2() - 50, 200, 100};
+  window->addToStage();
+  game().frames(1);
+  // A fiftieth of the way through its fade; a fade of half a second would be twice as far.
+  EXPECT_NEAR(card().alpha, 0.09, 0.01);
+  for (int frame = 1; frame < entranceFrames; ++frame) {
+    game().frames(1);
+    ASSERT_EQ(card().area, centred) << frame;
+  }
+
+  window->remove();
+  game().frames(9);
+  EXPECT_TRUE(window->onStage());
+  game().frames(1);
+  EXPECT_FALSE(window->onStage());
 }
 
 TEST_F(PopUpTest, AMessageReplacesTheOneThatIsUpAndKeepsTheBand) {
