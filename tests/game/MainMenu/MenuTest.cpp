@@ -2,6 +2,7 @@
 
 #include "drive/Pictures.h"
 #include "game/MainMenu/GoldPage.h"
+#include "game/MainMenu/Level/levelPage.h"
 #include "game/Ustawienia/Gold.h"
 #include "gpu/Texture.h"
 #include "support/Frames.h"
@@ -65,6 +66,23 @@ TEST_F(MenuTest, AStoreOpenedDuringAPageSwitchGoesWithTheMap) {
   EXPECT_FALSE(shows("loading..."));
   game().back();
   game().waitFor("Do you want to exit?");
+}
+
+TEST_F(MenuTest, ALevelLeftFromItsPauseMenuLeavesTheScreenEmptyUntilTheWorldsAndTheirMusicCome) {
+  play();
+  game().press(picture::pause);
+  game().press(picture::exit);
+  const base::Ref<levelPage> left = base::share(levelPage::instance());
+  int frames = 0;
+  for (; !shows(picture::back) && frames < 500; ++frames) {
+    ASSERT_TRUE(game().items().empty()) << frames;
+    ASSERT_THAT(sounds(), testing::Not(testing::Contains("/music/menu/menu.mp3"))) << frames;
+    ASSERT_FALSE(left->children().empty()) << "freed before the worlds came, " << frames;
+    game().frames(1);
+  }
+  EXPECT_GT(frames, 0);
+  EXPECT_THAT(sounds(), testing::Contains("/music/menu/menu.mp3"));
+  EXPECT_TRUE(left->children().empty());
 }
 
 TEST_F(MenuTest, TheGoldBarFollowsTheWalletAndTurnsBackMidSlide) {
