@@ -86,6 +86,58 @@ TEST_F(ComicsPageTest, TornOffByAnotherPageItBringsTheMusicBack) {
   EXPECT_THAT(sounds(), testing::ElementsAre(menuMusic));
 }
 
+using EndComicTest = ProgressTest;
+
+TEST_F(EndComicTest, ShowsAPanelEveryTwoSecondsUnderTheEarlierOnesAndOnlyTheFirstTwoSound) {
+  const auto endPanel = [](int number) {
+    return "MainMenu/comic/storys/2/" + std::to_string(number);
+  };
+  game();
+  reachStars(141);
+  openMap();
+  // Its button stands at the far right of the map.
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    game().drag({400, 2}, {0, 2});
+    settle();
+  }
+  game().press(picture::playComics);
+
+  // The sounds that start in the frame that brings `content`.
+  const auto arrival = [&](const std::string& content) {
+    std::vector<std::string> before;
+    for (int frame = 0; frame < 600 && !shows(content); ++frame) {
+      before = sounds();
+      game().frames(1);
+    }
+    std::vector<std::string> started = sounds();
+    for (const std::string& path : before) {
+      if (const auto kept = std::ranges::find(started, path); kept != started.end()) {
+        started.erase(kept);
+      }
+    }
+    return started;
+  };
+  EXPECT_THAT(arrival(endPanel(1)), testing::ElementsAre("/music/comics/3.mp3"));
+  const int start = game().frame();
+  const std::tuple<std::string, double, std::vector<std::string>> cues[] = {
+      {endPanel(2), 2, {"/music/comics/2.mp3"}},
+      {endPanel(3), 4, {}},
+      {endPanel(4), 6, {}},
+      {picture::exit, 8, {}}};
+  for (const auto& [content, seconds, started] : cues) {
+    EXPECT_EQ(arrival(content), started) << content;
+    EXPECT_NEAR((game().frame() - start) / 50.0, seconds, 0.2) << content;
+  }
+
+  std::vector<std::string> order;
+  for (const ui::ScreenItem& item : game().items()) {
+    if (item.content.starts_with("MainMenu/comic/storys/2/")) {
+      order.push_back(item.content);
+    }
+  }
+  EXPECT_EQ(order, (std::vector{endPanel(4), endPanel(3), endPanel(2), endPanel(1)}));
+}
+
 using ComicsWhilePausedTest = ProgressTest;
 
 TEST_F(ComicsWhilePausedTest, PlayTheirPanelsInTime) {
