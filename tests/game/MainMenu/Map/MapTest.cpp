@@ -1,6 +1,7 @@
 #include "drive/Menus.h"
 #include "drive/Pictures.h"
 #include "game/Advertisment/ILinker.h"
+#include "game/Constants/ScoreBounds.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "runtime/Links.h"
 #include "support/ProgressTest.h"
@@ -110,6 +111,52 @@ TEST_F(MapTest, TheChooserOffersTheLevelsOwnTimesAndTakesTheFirstBack) {
   EXPECT_FALSE(shows(picture::play));
   back();
   EXPECT_TRUE(shows(picture::play));
+}
+
+TEST_F(MapTest, EachCardShowsTheStarsBestScoreAndBadgeOfItsOwnTimeOfDayAndLevel) {
+  drive::saves::allLevelsOpen();
+  game();
+  game::MemPoziom& first = game::Main::Poziomy().front().Get(0);
+  const auto bounds = game::ScoreBounds::ScoreBoundsForLevel(0, 0).byTimeOfDay;
+  const double dayScore = bounds.at(0).at(1);
+  const double nightScore = bounds.at(2).at(2);
+  first.setScore(dayScore, TimeOfDay::MORNING);
+  first.setScore(nightScore, TimeOfDay::NIGHT);
+  first.getMemLevel(TimeOfDay::NIGHT).AllBananasWereSaved();
+  openMap();
+  game().press(picture::level(0));
+  settle();
+
+  // What is drawn over a card and within it: its stars, its texts and whether it has the
+  // all-bananas badge.
+  using Shown = std::tuple<long, std::vector<std::string>, bool>;
+  const auto onCard = [&](TimeOfDay pora) {
+    game().waitFor(picture::card(pora));
+    const auto items = game().items();
+    const auto card = std::ranges::find(items, picture::card(pora), &ui::ScreenItem::content);
+    Shown shown;
+    auto& [stars, texts, badge] = shown;
+    for (auto item = card; item != items.end(); ++item) {
+      if (!card->area.contains(item->area.centre())) {
+        continue;
+      }
+      stars += item->content == "MainMenu/adds/star";
+      badge = badge || item->content == "MainMenu/allBananasSaved";
+      if (item->kind == ui::ScreenItem::Kind::Text) {
+        texts.push_back(item->content);
+      }
+    }
+    return shown;
+  };
+  const auto score = [](double value) { return std::to_string(static_cast<unsigned>(value)); };
+  EXPECT_EQ(onCard(TimeOfDay::MORNING), Shown(2, {score(dayScore), "highscore:"}, false));
+  EXPECT_EQ(onCard(TimeOfDay::EVENING), Shown(0, {}, false));
+  EXPECT_EQ(onCard(TimeOfDay::NIGHT), Shown(3, {score(nightScore), "highscore:"}, true));
+
+  back();
+  game().press(picture::level(1));
+  settle();
+  EXPECT_EQ(onCard(TimeOfDay::NIGHT), Shown(0, {}, false));
 }
 
 TEST_F(MapTest, TheChoosersButtonsStandSideBySideInTheirOrderAndTakeAThirdOfATallScreen) {
