@@ -1,6 +1,7 @@
 #include "drive/Pictures.h"
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "game/PoziomyPackage/Poziom.h"
+#include "game/Ustawienia/UserSettings.h"
 #include "support/ProgressTest.h"
 #include "support/Waves.h"
 
@@ -173,6 +174,25 @@ TEST_F(PauseMenuTest, TheBackKeyPausesAndResumesAndIsIgnoredWhileTheMenuLeaves) 
   game().frames(1);
   EXPECT_TRUE(Main::Paused());
   game().waitFor(picture::resume);
+}
+
+TEST_F(PauseMenuTest, ItsSoundSwitchStartsFromTheSettingAndChangesIt) {
+  const std::string soundSwitch = "MainMenu/przyciski/sound";
+  const std::string cross = "MainMenu/przyciski/soundOff";
+  game().press(soundSwitch);
+  ASSERT_FALSE(Main::SETTINGS->sound());
+  play();
+  game().press(picture::pause);
+  EXPECT_TRUE(shows(cross));
+
+  game().press(soundSwitch);
+  EXPECT_TRUE(Main::SETTINGS->sound());
+  EXPECT_FALSE(shows(cross));
+  EXPECT_TRUE(shows(picture::resume)) << "the window stays";
+  game().press(picture::repeat);
+  game().startLevel();
+  game().press(picture::pause);
+  EXPECT_FALSE(shows(cross));
 }
 
 class EndLevelMenuTest : public ProgressTest {
