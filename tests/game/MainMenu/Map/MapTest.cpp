@@ -196,6 +196,25 @@ TEST_F(MapTest, APressedCardIsDrawnOverBothOfItsNeighboursWhileItIsEnlarged) {
   game().waitFor(picture::start);
 }
 
+TEST_F(MapTest, ADragThatBeginsOnAFaintLevelButtonMovesTheMapAndOneOnALitButtonDoesNot) {
+  openMap();
+  const auto left = [&] { return game().waitFor("MainMenu/swiaty/swiat1Map_1").area.x; };
+  const double rest = left();
+  const auto dragFrom = [&](int nr) {
+    const ui::Point from = game().waitFor(picture::level(nr)).area.centre();
+    game().drag(from, from - ui::Point{300, 0});
+    settle();
+  };
+  // The second level is within reach, the fourth still faint.
+  dragFrom(1);
+  EXPECT_EQ(left(), rest);
+  EXPECT_FALSE(shows(picture::unlockNow));
+
+  dragFrom(3);
+  // The map is zoomed in to 1.2, and it comes to rest a few pixels short.
+  EXPECT_NEAR((rest - left()) / 1.2, 300, 6);
+}
+
 TEST_F(MapTest, ADragStopsAtTheEndsAndItsPlaceIsKeptForTheRun) {
   openMap();
   const double leftEnd = xOf(0);
