@@ -67,6 +67,20 @@ TEST_F(CreditsTest, ScrollToTheirEndAndWaitUnderAFinger) {
   EXPECT_EQ(game().find("3rd party resources:")->area.y, end);
 }
 
+TEST_F(CreditsTest, DraggedBackFromTheirEndTheyScrollOnFromWhereTheyWereLeft) {
+  const std::string last = "3rd party resources:";
+  const auto top = [&] { return game().find(last).value().area.y; };
+  game().press(picture::info);
+  game().waitFor(credits);
+  game().frames(4000);
+  const double end = top();
+  game().drag({100, 200}, {100, 300});
+  const double left = top();
+  EXPECT_NEAR(left, end + 100, 1);
+  game().frames(100);
+  EXPECT_NEAR(top(), left - 50, 1);
+}
+
 TEST_F(CreditsTest, OnAScreen1200PixelsHighTheirTextsAndFieldsAreTwiceAsLarge) {
   setup.size = {1920, 1200};
   game().press(picture::info);
