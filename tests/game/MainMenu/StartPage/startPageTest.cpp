@@ -81,6 +81,17 @@ TEST_F(CreditsTest, DraggedBackFromTheirEndTheyScrollOnFromWhereTheyWereLeft) {
   EXPECT_NEAR(top(), left - 50, 1);
 }
 
+TEST_F(CreditsTest, ScrollAboutTwentyFivePixelsASecondAtAnyFrameRate) {
+  game().press(picture::info);
+  for (const int milliseconds : {10, 20, 40}) {
+    const double top = game().waitFor(credits).area.y;
+    for (int elapsed = 0; elapsed < 2000; elapsed += milliseconds) {
+      game().frameAfter(milliseconds);
+    }
+    EXPECT_NEAR(game().find(credits).value().area.y, top - 50, 1) << milliseconds;
+  }
+}
+
 TEST_F(CreditsTest, OnAScreen1200PixelsHighTheirTextsAndFieldsAreTwiceAsLarge) {
   setup.size = {1920, 1200};
   game().press(picture::info);
