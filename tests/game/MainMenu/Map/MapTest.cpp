@@ -235,6 +235,23 @@ TEST_F(MapTest, ADragStopsAtTheEndsAndItsPlaceIsKeptForTheRun) {
   EXPECT_EQ(xOf(16), place);
 }
 
+TEST_F(MapTest, TheBonusButtonOpensThePictureFromSixStarsAndAsksForThemBefore) {
+  const std::string asked = "you must colect at least 6 stars to unlck bonus page.";
+  const std::string caption = "Get all stars to unlock all tiles!";
+  game();
+  reachStars(5);
+  openMap();
+  game().press(picture::bonus);
+  game().waitFor(asked);
+  EXPECT_FALSE(shows(caption));
+  back();
+
+  reachStars(6);
+  game().press(picture::bonus);
+  game().waitFor(caption);
+  EXPECT_FALSE(shows(asked));
+}
+
 TEST_F(MapTest, LeavingAtOnceTakesTheComicAndTheRatingPromptAlong) {
   forget("Settings", "_ratePopUpShown");
   game();
