@@ -42,20 +42,52 @@ TEST_F(Enemy, AParachutistLandsShortOfItsPointAndDropsTheParachute) {
   EXPECT_THAT(meshes(enemy, "kask"), testing::SizeIs(1));
 }
 
+/// What the enemy holds up over its head: the bananas it carries, or the sign that there were none.
+std::vector<const scene::Billboard*> overHead(const scene::Node& node) {
+  std::vector<const scene::Billboard*> found;
+  if (const auto* billboard = dynamic_cast<const scene::Billboard*>(&node)) {
+    found.push_back(billboard);
+  }
+  for (const auto& child : node.children()) {
+    std::ranges::copy(overHead(*child), std::back_inserter(found));
+  }
+  return found;
+}
+
 TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
   struct Case {
     EnemyKind kind;
     unsigned atCentre;
     unsigned taken;
+    bool sign;
   };
-  for (const Case& each : {Case{kinds::monkey, 3, 1}, Case{kinds::gorilla, 3, 2},
-                           Case{kinds::gorilla, 1, 1}, Case{kinds::gorilla, 0, 0}}) {
+  for (const Case& each : {Case{kinds::monkey, 3, 1, false}, Case{kinds::monkey, 0, 0, true},
+                           Case{kinds::gorilla, 3, 2, false}, Case{kinds::gorilla, 1, 1, false},
+                           Case{kinds::gorilla, 0, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << each.kind.label << " with " << each.atCentre << " left");
     Poziom::BananasCount.setValue(each.atCentre);
     Malpa& enemy = spawn(each.kind, throughTheCentre);
     ASSERT_TRUE(game().runUntil([&] { return !enemy.AtakPhase(); }));
     EXPECT_NEAR(enemy.x(), 77, 4);
     EXPECT_EQ(enemy.IleBananow(), each.taken);
     EXPECT_EQ(Poziom::BananasCount.Value(), each.atCentre - each.taken);
+
+    const auto held = overHead(enemy);
+    ASSERT_EQ(held.size(), each.taken + (each.sign ? 1 : 0));
+    if (each.sign) {
+      // Where the first banana would be, and fading out, slowly at first, in three and a half
+      // seconds.
+      const scene::Billboard& sign = *held.front();
+      EXPECT_EQ(sign.y(), each.kind.mesh == MonkeyMeshTypes::GORILA ? 180 : 90);
+      EXPECT_NEAR(sign.material->alpha(), 1, 0.01);
+      game().frames(87);
+      EXPECT_NEAR(sign.material->alpha(), 1 - 0.125, 0.02);
+      game().frames(83);
+      EXPECT_THAT(overHead(enemy), testing::SizeIs(1));
+      EXPECT_GT(sign.material->alpha(), 0);
+      game().frames(10);
+      EXPECT_THAT(overHead(enemy), testing::IsEmpty());
+    }
 
     ASSERT_TRUE(game().runUntil([&] { return !enemy.IsInWave(); }));
     EXPECT_NEAR(enemy.x(), -1006, 6);
