@@ -158,6 +158,40 @@ TEST_F(Enemy, AKilledCarrierGivesItsBananasBackWhenItIsGone) {
   }
 }
 
+TEST_F(Enemy, AThrownEnemyCriesOutOnceWhileASmashedOneIsSilent) {
+  const auto cries = [] {
+    return std::ranges::count_if(
+        sounds(), [](const std::string& path) { return path.starts_with("/music/monkey/hit"); });
+  };
+  // Each quarter of the draw has its own cry, from its lower end on.
+  const std::pair<double, const char*> draws[] = {{0, "/music/monkey/hit1.mp3"},
+                                                  {0.25, "/music/monkey/hit2.mp3"},
+                                                  {0.5, "/music/monkey/hit3.mp3"},
+                                                  {0.75, "/music/monkey/hit4.mp3"},
+                                                  {0.99, "/music/monkey/hit4.mp3"}};
+  for (const auto& [draw, cry] : draws) {
+    runtime::setRandomSource([draw] { return draw; });
+    // A step apart, so that the same ring throws both.
+    Malpa& first = spawn(kinds::monkey);
+    Malpa& second = spawn(kinds::monkey);
+    ASSERT_TRUE(game().runUntil([&] { return second.x() < 700; }));
+    strike(first, Blow::Graze);
+    ASSERT_TRUE(game().runUntil([&] { return first.IsKilled() && second.IsKilled(); }, 20));
+    EXPECT_EQ(playing(cry), 1) << draw;
+    EXPECT_EQ(cries(), 1) << draw;
+    first.reset();
+    second.reset();
+    ASSERT_TRUE(game().runUntil([] { return !HitFactory::IsWorking(); }));
+    GameMusic::stopAllMusic();
+  }
+
+  Malpa& smashed = spawnWithinReach(kinds::monkey);
+  strike(smashed, Blow::Smash);
+  ASSERT_TRUE(game().runUntil([&] { return smashed.IsKilled(); }, 20));
+  game().frames(1);
+  EXPECT_EQ(cries(), 0);
+}
+
 TEST_F(Enemy, ThrownBeyondTheTerrainsEdgeItIsGoneAtOnceAndARocketDoesNotBlowUp) {
   // Struck from the side of the centre, so that the throw carries it out.
   const auto throwOut = [this](Malpa& enemy) {
