@@ -126,6 +126,18 @@ TEST_F(HitRules, AMonkeySurvivesOneGrazeAndAGorillaAnyNumber) {
   }
 }
 
+TEST_F(HitRules, AGorillaKnockedBackWalksOnAsSoonAsItLands) {
+  Malpa& gorilla = spawnWithinReach(kinds::gorilla);
+  strike(gorilla, Blow::Graze);
+  ASSERT_TRUE(game().runUntil([&] { return gorilla.y() > 100; }));
+  ASSERT_TRUE(game().runUntil([&] { return gorilla.y() == 0; }));
+  const base::Vec3 landed = gorilla.position();
+  game().frames(10);
+  EXPECT_NEAR(std::hypot(gorilla.x() - landed.x, gorilla.z() - landed.z), 30, 3)
+      << "it lay dazed like a monkey";
+  EXPECT_FALSE(gorilla.IsKilled());
+}
+
 TEST_F(HitRules, WeakSmashesSpillFewerCoins) {
   for (const auto& [power, coins] : {std::pair{0, 1U}, {30, 2U}, {50, 1U}, {70, 3U}}) {
     Poziom::ColectedGold.setValue(0);
