@@ -103,6 +103,17 @@ TEST_F(Spells, EachRocketShowsItsOwnSpellAndOnlyTheFirstIsCast) {
   }
 }
 
+TEST_F(Spells, RocketsInFlightShareOneMotorThatStopsWhenTheFirstOfThemArrives) {
+  const std::string motor = "/music/inne/rocket/1.mp3";
+  Malpa& near = spawn(kinds::rocket, throughTheCentre);
+  Malpa& far = spawn(kinds::rocket);
+  game().frames(5);
+  EXPECT_EQ(playing(motor), 1);
+  ASSERT_TRUE(runUntilGone(near));
+  ASSERT_TRUE(far.hasEntered());
+  EXPECT_EQ(playing(motor), 0);
+}
+
 TEST_F(Spells, OneThatIsCastAgainAtOnceKeepsItsEffect) {
   for (const Spell& spell : spells) {
     SCOPED_TRACE(spell.name);
