@@ -1,4 +1,5 @@
 #include "EnemyTest.h"
+#include "game/Animation/Animations.h"
 #include "game/AssetsPackage/Grafika.h"
 #include "game/Enemies/Malpa/MonkeyModel.h"
 #include "game/Enemies/Malpa/RocketModel.h"
@@ -351,6 +352,36 @@ TEST_F(MonkeyRig, AFallShakesTheHeadThreeTimesThenTellsEachOnceAndRestsWithNothi
   EXPECT_EQ(limbs(), (LimbAngles{0, 0, 0, 0}));
   EXPECT_EQ(rig.Glowa().rotationY(), 0);
   EXPECT_EQ(upAgain.size(), 2U);
+}
+
+TEST_F(MonkeyRig, AWalkingMonkeyShakesItsHeadOnADrawBelowAHundredthEvenAfterALevelCutAShakeShort) {
+  EnemyMeshBuilder gorilla;
+  gorilla.setModel(*Grafika::GetGorylModel());
+  gorilla.animator().playMove();
+  animator.playMove();
+  // About either axis: the walk's shake draws its own.
+  const auto turn = [](const scene::Node& head) {
+    return std::max(std::abs(head.rotationY()), std::abs(head.rotationZ()));
+  };
+  // The widest turn of each head over the frames.
+  const auto turns = [&](int frames) {
+    std::array<double, 2> widest{};
+    for (int i = 0; i < frames; ++i) {
+      game().frames(1);
+      widest = {std::max(widest[0], turn(rig.Glowa())), std::max(widest[1], turn(gorilla.Glowa()))};
+    }
+    return widest;
+  };
+
+  runtime::setRandomSource([] { return 0.0101; });
+  EXPECT_EQ(turns(100), (std::array<double, 2>{0, 0}));
+  runtime::setRandomSource([] { return 0.0099; });
+  EXPECT_EQ(turns(60), (std::array<double, 2>{30, 0})) << "a gorilla does not shake its head";
+
+  // A level that ends takes the game's tweens with it, halfway through a shake.
+  ASSERT_TRUE(game().runUntil([&] { return turn(rig.Glowa()) > 10; }, 40));
+  Animations::End();
+  EXPECT_EQ(turns(60), (std::array<double, 2>{30, 0}));
 }
 
 /// In alphabetical order.
