@@ -131,6 +131,45 @@ TEST_F(Spells, OneThatIsCastAgainAtOnceKeepsItsEffect) {
   }
 }
 
+/// How each mesh in the scene and on the hammer stands and shows, and how far the heroine is spun.
+std::string describeEffects() {
+  std::ostringstream text;
+  for (const scene::Node* parent :
+       std::initializer_list<const scene::Node*>{World::scene.get(), Mlotek::MlotMesh().get()}) {
+    for (const auto& child : parent->children()) {
+      if (const auto* mesh = dynamic_cast<const scene::Mesh*>(child.get())) {
+        const base::Vec3 rotation = mesh->rotation();
+        text << mesh->name << ' ' << mesh->position().y << ' ' << rotation.y << ' '
+             << mesh->scaleX() << ' ' << mesh->scaleZ() << ' ' << mesh->material->alpha();
+        if (const auto texture = mesh->textureMaterial()) {
+          text << ' ' << texture->alphaThreshold();
+        }
+        text << '\n';
+      }
+    }
+  }
+  text << SpellFactory::PanAngle();
+  return text.str();
+}
+
+TEST_F(Spells, OneCastAgainAfterItHasEndedPlaysItsEffectsFromTheStartAgain) {
+  for (const Spell& spell : spells) {
+    SCOPED_TRACE(spell.name);
+    draw(spell);
+    std::array<std::vector<std::string>, 2> casts;
+    for (std::vector<std::string>& seen : casts) {
+      SpellFactory::ThrowSpell(SpellFactory::GetRandomSpell());
+      for (const int frames : {1, 24, 125}) {
+        game().frames(frames);
+        seen.push_back(describeEffects());
+      }
+      ASSERT_TRUE(game().runUntil(&SpellFactory::CanSpell));
+      game().frames(30);
+    }
+    EXPECT_EQ(casts[1], casts[0]);
+  }
+}
+
 TEST_F(Spells, TheWhirlTurnsTheHeroineFiveTimesAndBack) {
   sendRocket(spells[2]);
   const double facing = Mlotek::instance()->RotationY();
