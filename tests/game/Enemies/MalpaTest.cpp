@@ -30,6 +30,22 @@ TEST_F(Enemy, MovesAtItsKindsSpeedAndTwiceAsFastOutsideTheField) {
   }
 }
 
+TEST_F(Enemy, ARocketFliesAsARocketWhateverMovementAndHelmetItsRecordGives) {
+  using enum MonkeyMoveTypes;
+  const EnemyKind rockets[] = {
+      {"rocket, bike", MonkeyMeshTypes::ROCKET, JAZDA},
+      {"rocket, parachute", MonkeyMeshTypes::ROCKET, LATANIE},
+      {"rocket, helmet", MonkeyMeshTypes::ROCKET, CHODZENIE, MonkeyHitTypes::MONKEY_WITH_HELMET}};
+  for (const EnemyKind& kind : rockets) {
+    Malpa& rocket = spawn(kind, {{1000, 500}, {-900, 500}});
+    game().frames(10);
+    EXPECT_NEAR(1000 - rocket.x(), 10 * 12, 0.2) << kind.label;
+    EXPECT_EQ(rocket.y(), 50) << kind.label;
+    EXPECT_THAT(meshes(rocket, "kask"), testing::IsEmpty()) << kind.label;
+    rocket.reset();
+  }
+}
+
 TEST_F(Enemy, AParachutistLandsShortOfItsPointAndDropsTheParachute) {
   Malpa& enemy = spawn(kinds::helmetParachute, {{1000, 500}, {0, 500}, {-900, 500}});
   EXPECT_EQ(enemy.y(), 1000);
