@@ -50,6 +50,21 @@ TEST_F(GrafikaTest, AHitsMeshTakesItsMaterialOutOfTheFogAndLeavesWhatIsShared) {
   EXPECT_FALSE(other->textureMaterial()->texture->isDisposed());
 }
 
+TEST_F(GrafikaTest, EachHitsShapeIsItsOwnAndOnlyTheWhirlsIsSeenFromOneSideAlone) {
+  game().frames(5);
+  const std::array meshes{BoomAssets::GetStandardMesh(), BoomAssets::GetForwardMesh(),
+                          BoomAssets::GetWhirlMesh()};
+  std::vector<bool> bothSides;
+  for (const auto& mesh : meshes) {
+    EXPECT_TRUE(mesh->textureMaterial()->alphaBlending);
+    bothSides.push_back(mesh->material->bothSides);
+  }
+  EXPECT_THAT(bothSides, testing::ElementsAre(true, true, false));
+  EXPECT_NE(meshes[0]->geometry.get(), meshes[1]->geometry.get());
+  EXPECT_NE(meshes[1]->geometry.get(), meshes[2]->geometry.get());
+  EXPECT_NE(meshes[0]->geometry.get(), meshes[2]->geometry.get());
+}
+
 TEST_F(GrafikaTest, ALevelsStartTakesThePooledBananasBack) {
   game();
   scene::Node carrier;
