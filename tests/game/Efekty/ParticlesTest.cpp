@@ -2,7 +2,10 @@
 #include "game/Efekty/DustEffect.h"
 #include "game/Efekty/SnowEffect.h"
 #include "game/Efekty/StarEffect.h"
+#include "gpu/Texture.h"
 #include "runtime/Application.h"
+#include "runtime/Files.h"
+#include "support/TempFolder.h"
 #include "support/Vectors.h"
 
 namespace {
@@ -96,6 +99,35 @@ TEST_F(ParticlesTest, ALayerOfSnowFallsAndStartsAgainFromTheTop) {
   EXPECT_THAT(lower.position(), IsAt(0, 1000, 0));
   snow.Snows(false);
   EXPECT_TRUE(shown().empty());
+}
+
+TEST(HitStars, TakeTheirThreePicturesInTurn) {
+  // Each picture is told apart by its width.
+  TempFolder package;
+  const auto folder = package.path / "Assets/parciples/gwiazdki";
+  std::filesystem::create_directories(folder / "boom");
+  for (const char* star : {"star", "star1", "star2"}) {
+    runtime::Bitmap(1, 1).savePng(folder / (std::string(star) + ".png"));
+  }
+  for (const auto& [picture, width] :
+       {std::pair("boomSprite", 2), {"boomSprite1", 3}, {"boomSprite2", 4}}) {
+    runtime::Bitmap(width, 1).savePng(folder / "boom" / (std::string(picture) + ".png"));
+  }
+  runtime::setPackageRoot(package.path);
+
+  scene::Node level;
+  StarEffect stars{level};
+  runtime::Application::instance().step();
+  for (int hit = 0; hit < 4; ++hit) {
+    stars.StarHit({});
+  }
+  std::vector<int> widths;
+  for (const auto& star : level.children()) {
+    const auto& material = dynamic_cast<const scene::TextureMaterial&>(
+        *dynamic_cast<const scene::Billboard&>(*star).material);
+    widths.push_back(material.texture->size().width);
+  }
+  EXPECT_THAT(widths, testing::ElementsAre(2, 3, 4, 2));
 }
 
 } // namespace
