@@ -53,6 +53,19 @@ protected:
     return found;
   }
 
+  const scene::Mesh& mesh(const std::string& name) const {
+    const scene::Node& still = *teren->children().at(0);
+    for (const scene::Node* parent :
+         std::array<const scene::Node*, 2>{&still, still.children().at(0).get()}) {
+      for (const auto& child : parent->children()) {
+        if (child->name == name) {
+          return dynamic_cast<const scene::Mesh&>(*child);
+        }
+      }
+    }
+    throw std::runtime_error("no mesh called " + name);
+  }
+
   TempFolder package;
   base::Ref<Teren> teren = base::make<Teren>();
   base::Ref<DodatkiPoziomu> loader = OpcjePoziomow::Get(0, 16);
@@ -140,6 +153,16 @@ TEST_F(SceneryTest, SortsItsMeshesByHowTheirNamesBegin) {
   EXPECT_THAT(namesOf(teren->yRotList), ElementsAre("yrot1"));
   // The ground is the small triangle, not the large one of "teren2".
   EXPECT_DOUBLE_EQ(teren->maxXBound(), Consts::TEREN_SCALE / 2);
+}
+
+TEST_F(SceneryTest, KeepsSunRaysAndCaveWallsOutOfTheFogButNotTexturesOfTheirOwn) {
+  runtime::deliverLoads();
+  EXPECT_FALSE(mesh("ray").material->fog);
+  EXPECT_FALSE(mesh("cave").material->fog);
+  EXPECT_TRUE(mesh("myxrot").material->fog);
+  runtime::deliverLoads();
+  EXPECT_TRUE(mesh("SunRay").material->fog);
+  EXPECT_TRUE(mesh("CaveMat").material->fog);
 }
 
 } // namespace
