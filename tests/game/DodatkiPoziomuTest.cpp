@@ -165,5 +165,16 @@ TEST_F(SceneryTest, KeepsSunRaysAndCaveWallsOutOfTheFogButNotTexturesOfTheirOwn)
   EXPECT_TRUE(mesh("CaveMat").material->fog);
 }
 
+TEST_F(SceneryTest, ReportsOnceWhenItsLastOwnTextureHasArrived) {
+  runtime::deliverLoads(1);
+  EXPECT_EQ(reports, 0) << "two textures are still to come";
+  runtime::deliverLoads(1);
+  EXPECT_EQ(reports, 0) << "one texture is still to come";
+  runtime::deliverLoads(1);
+  EXPECT_EQ(reports, 1);
+  runtime::deliverLoads();
+  EXPECT_EQ(reports, 1);
+}
+
 } // namespace
 } // namespace game
