@@ -30,6 +30,23 @@ TEST_F(Enemy, MovesAtItsKindsSpeedAndTwiceAsFastOutsideTheField) {
   }
 }
 
+TEST_F(Enemy, OnTheLastLevelEveryKindIsATenthFasterAndTheLevelBeforeIsNot) {
+  // The last level first, so that its pace cannot linger into the next play.
+  for (const auto& [nr, pace] : {std::pair{16, 1.1}, {15, 1.0}}) {
+    playEmptyLevel(nr, TimeOfDay::NIGHT);
+    World::teren->disposeTeren();
+    for (const auto& [kind, speed] : {std::pair{kinds::monkey, 3.0},
+                                      {kinds::gorilla, 3.0},
+                                      {kinds::bike, 6.0},
+                                      {kinds::rocket, 12.0}}) {
+      Malpa& enemy = spawn(kind, {{1000, 500}, {-900, 500}});
+      game().frames(10);
+      EXPECT_NEAR(1000 - enemy.x(), 10 * speed * pace, 0.2) << kind.label << " on level " << nr + 1;
+      enemy.reset();
+    }
+  }
+}
+
 TEST_F(Enemy, ARocketFliesAsARocketWhateverMovementAndHelmetItsRecordGives) {
   using enum MonkeyMoveTypes;
   const EnemyKind rockets[] = {
