@@ -7,6 +7,7 @@
 #include "game/QuorvexAndroid.h"
 #include "game/Ustawienia/Gold.h"
 #include "game/World.h"
+#include "runtime/Clock.h"
 #include "support/GameTest.h"
 #include "support/Waves.h"
 
@@ -189,6 +190,46 @@ TEST_F(PoziomTest, LeavingWhileALossIsPendingDoesNotEndTheNextPlay) {
   EXPECT_FALSE(decided());
   EXPECT_EQ(bananas(), 8U);
   EXPECT_TRUE(Poziom::AktywneMalpy().empty());
+}
+
+TEST_F(PoziomTest, EachEnemyEntersItsOwnDelayAfterItsWaveIsReleasedAndHoldsTheWaveUntilThen) {
+  // The night-only side level: its third wave lists a rocket monkey of 5.5 s before six enemies of
+  // a tenth of a second, and its last wave brings three rows of five, each with a rocket after it.
+  play(15, TimeOfDay::NIGHT);
+  // Milliseconds from the wave's release to each entry, and to each rocket monkey's.
+  std::array<std::vector<int>, 4> entries;
+  std::array<std::vector<int>, 4> rockets;
+  int wave = level().fala();
+  int releasedAt = game().frame();
+  int lastWaveLasted = 0;
+  // Each enemy is sent away as it enters, so that only the late ones keep a wave open.
+  ASSERT_TRUE(game().runUntil(
+      [&] {
+        if (level().fala() != wave) {
+          wave = level().fala();
+          releasedAt = game().frame();
+        }
+        const int since = (game().frame() - releasedAt) * runtime::frameMilliseconds;
+        for (const auto& malpa : Poziom::Wave(Poziom::AktywneMalpy())) {
+          if (malpa->hasEntered()) {
+            entries.at(wave).push_back(since);
+            if (malpa->model.isRocketModel()) {
+              rockets.at(wave).push_back(since);
+            }
+            malpa->terminate();
+          }
+        }
+        lastWaveLasted = since;
+        return decided();
+      },
+      wholeLevel));
+
+  EXPECT_EQ(entries[2], (std::vector{100, 100, 100, 100, 100, 100, 5500}));
+  EXPECT_EQ(rockets[2], std::vector{5500});
+  EXPECT_EQ(entries[3], (std::vector{100, 100, 100, 100, 100, 3700, 7000, 7000, 7000, 7000, 7000,
+                                     10900, 14000, 14000, 14000, 14000, 14000, 19100}));
+  EXPECT_EQ(rockets[3], (std::vector{3700, 10900, 19100}));
+  EXPECT_GT(lastWaveLasted, 19100);
 }
 
 TEST_F(PoziomTest, NextGoesThroughTheTimesOfDayAndOnToTheUnlockedLevel) {
