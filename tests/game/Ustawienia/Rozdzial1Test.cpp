@@ -28,10 +28,13 @@ protected:
     }
   }
 
-  std::vector<int> unlocked() const {
+  std::vector<int> unlocked() const { return numbersOf(&MemPoziom::Odblokowany); }
+  std::vector<int> visible() const { return numbersOf(&MemPoziom::Visible); }
+
+  std::vector<int> numbersOf(bool (MemPoziom::*holds)() const) const {
     std::vector<int> numbers;
     for (const auto& each : levels) {
-      if (each->Odblokowany()) {
+      if (((*each).*holds)()) {
         numbers.push_back(each->nr() + 1);
       }
     }
@@ -69,6 +72,30 @@ TEST_F(Chapter, EachLevelOpensAtExactlyItsStarsOnThePreviousOne) {
     open.insert(open.end(), opens.begin(), opens.end());
     ASSERT_EQ(unlocked(), open);
   }
+}
+
+TEST_F(Chapter, BothLevelsThatALevelOpensShowAsSoonAsItIsOpenAndBeforeTheyAre) {
+  EXPECT_EQ(visible(), (std::vector{1, 2}));
+
+  for (const int played : {1, 2, 3}) {
+    collect(played, 3);
+  }
+  collect(4, 2);
+  EXPECT_EQ(unlocked(), (std::vector{1, 2, 3, 4}));
+  EXPECT_EQ(visible(), (std::vector{1, 2, 3, 4, 5, 6}));
+
+  collect(4, 3);
+  collect(6, 3);
+  EXPECT_EQ(unlocked(), (std::vector{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(visible(), (std::vector{1, 2, 3, 4, 5, 6, 7, 8}));
+
+  for (const int played : {6, 8, 9, 10, 11, 12, 13}) {
+    collect(played, 4);
+  }
+  collect(14, 5);
+  collect(15, 4);
+  EXPECT_EQ(unlocked(), (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(visible().size(), 17U);
 }
 
 TEST_F(Chapter, EveryLevelHasItsEnemiesForEachTimeOfDay) {
