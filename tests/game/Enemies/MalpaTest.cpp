@@ -155,6 +155,27 @@ TEST_F(Enemy, OnlyAPathNearTheCentreTakesBananasAndTheEndOfAnyPathRemovesTheEnem
   EXPECT_TRUE(game().runUntil([&] { return near.x() < -1500; }));
 }
 
+TEST_F(Enemy, ACarrierWhosePathEndsOnTheFieldCarriesItsBananaOffThere) {
+  Poziom::maxBananow = 1;
+  Poziom::BananasCount.setValue(1);
+  // Its path ends at the bananas, well inside the field.
+  Malpa& thief = spawn(kinds::monkey, {{600, 0}, {0, 0}});
+  ASSERT_TRUE(game().runUntil([&] { return thief.IleBananow() == 1; }));
+  EXPECT_FALSE(Poziom::outcome().has_value());
+
+  base::Vec2 lastSeen{thief.x(), thief.z()};
+  ASSERT_TRUE(game().runUntil([&] {
+    if (thief.hasEntered()) {
+      lastSeen = {thief.x(), thief.z()};
+    }
+    return !thief.hasEntered();
+  }));
+  EXPECT_LT(glm::length(lastSeen), 20);
+  EXPECT_EQ(Poziom::BananasCount.Value(), 0U);
+  ASSERT_TRUE(Poziom::outcome().has_value());
+  EXPECT_FALSE(Poziom::outcome()->won);
+}
+
 TEST_F(Enemy, AWalkerLandsOnThe33rdFrameOfEachHopAndTwoLandingsInFiveAreHeard) {
   const std::pair<double, const char*> draws[] = {
       {0.1, "/music/monkey/jump1.mp3"}, {0.3, "/music/monkey/jump2.mp3"}, {0.5, nullptr}};
