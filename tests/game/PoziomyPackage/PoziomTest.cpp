@@ -250,4 +250,31 @@ TEST_F(PoziomTest, NextGoesThroughTheTimesOfDayAndOnToTheUnlockedLevel) {
   }
 }
 
+/// Every level bought, so that each one leads on wherever its link goes.
+class OpenChapter : public GameTest {
+protected:
+  OpenChapter() { drive::saves::allLevelsOpen(); }
+};
+
+TEST_F(OpenChapter, AfterItsLastTimeOfDayALevelLeadsOnAlongTheMainLineAndASideLevelNowhere) {
+  // Levels count from 0 here: the fourth leads past the fifth to the sixth, the sixth past the
+  // seventh to the eighth, and the fifteenth past the sixteenth to the last.
+  const std::pair<int, std::optional<int>> steps[] = {
+      {3, 5}, {4, std::nullopt}, {5, 7}, {6, std::nullopt}, {14, 16}, {15, std::nullopt}};
+  for (const auto& [nr, next] : steps) {
+    SCOPED_TRACE(nr);
+    play(nr, TimeOfDay::NIGHT);
+    ASSERT_TRUE(clearEveryWave(game()));
+    World& world = *World::instance();
+    ASSERT_EQ(world.IsNextLevelAvaiable(), next.has_value());
+    world.NextLevel();
+    game().frames(300);
+    EXPECT_EQ(world.AktywnyPoziomNr(), next.value_or(nr));
+    if (next) {
+      EXPECT_EQ(game().phase(), drive::Phase::Ready);
+      EXPECT_EQ(world.AktywnyPoziomPora(), TimeOfDay::MORNING);
+    }
+  }
+}
+
 } // namespace
