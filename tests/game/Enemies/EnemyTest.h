@@ -109,16 +109,24 @@ protected:
     return game().runUntil([&] { return !enemy.hasEntered(); }, patience);
   }
 
+  /// The nodes of one kind at or under `node`, each before its children.
+  template <class Kind> static std::vector<const Kind*> under(const scene::Node& node) {
+    std::vector<const Kind*> found;
+    if (const auto* match = dynamic_cast<const Kind*>(&node)) {
+      found.push_back(match);
+    }
+    for (const auto& child : node.children()) {
+      std::ranges::copy(under<Kind>(*child), std::back_inserter(found));
+    }
+    return found;
+  }
+
   /// The meshes of that name at or under `node`, or all of them.
   static std::vector<const scene::Mesh*> meshes(const scene::Node& node,
                                                 const std::string& name = "") {
-    std::vector<const scene::Mesh*> found;
-    if (const auto* mesh = dynamic_cast<const scene::Mesh*>(&node);
-        mesh && (name.empty() || mesh->name == name)) {
-      found.push_back(mesh);
-    }
-    for (const auto& child : node.children()) {
-      std::ranges::copy(meshes(*child, name), std::back_inserter(found));
+    std::vector<const scene::Mesh*> found = under<scene::Mesh>(node);
+    if (!name.empty()) {
+      std::erase_if(found, [&](const scene::Mesh* mesh) { return mesh->name != name; });
     }
     return found;
   }

@@ -76,18 +76,6 @@ TEST_F(Enemy, AParachutistLandsShortOfItsPointAndDropsTheParachute) {
   EXPECT_THAT(meshes(enemy, "kask"), testing::SizeIs(1));
 }
 
-/// What the enemy holds up over its head: the bananas it carries, or the sign that there were none.
-std::vector<const scene::Billboard*> overHead(const scene::Node& node) {
-  std::vector<const scene::Billboard*> found;
-  if (const auto* billboard = dynamic_cast<const scene::Billboard*>(&node)) {
-    found.push_back(billboard);
-  }
-  for (const auto& child : node.children()) {
-    std::ranges::copy(overHead(*child), std::back_inserter(found));
-  }
-  return found;
-}
-
 TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
   struct Case {
     EnemyKind kind;
@@ -106,7 +94,9 @@ TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
     EXPECT_EQ(enemy.IleBananow(), each.taken);
     EXPECT_EQ(Poziom::BananasCount.Value(), each.atCentre - each.taken);
 
-    const auto held = overHead(enemy);
+    // What it holds up over its head: the bananas it carries, or the sign that there were none.
+    const auto overHead = [&] { return under<scene::Billboard>(enemy); };
+    const auto held = overHead();
     ASSERT_EQ(held.size(), each.taken + (each.sign ? 1 : 0));
     if (each.sign) {
       // Where the first banana would be, and fading out, slowly at first, in three and a half
@@ -117,10 +107,10 @@ TEST_F(Enemy, TakesWhatBananasThereAreAndLeavesItsWaveAtTheEdgeOfTheField) {
       game().frames(87);
       EXPECT_NEAR(sign.material->alpha(), 1 - 0.125, 0.02);
       game().frames(83);
-      EXPECT_THAT(overHead(enemy), testing::SizeIs(1));
+      EXPECT_THAT(overHead(), testing::SizeIs(1));
       EXPECT_GT(sign.material->alpha(), 0);
       game().frames(10);
-      EXPECT_THAT(overHead(enemy), testing::IsEmpty());
+      EXPECT_THAT(overHead(), testing::IsEmpty());
     }
 
     ASSERT_TRUE(game().runUntil([&] { return !enemy.IsInWave(); }));
