@@ -187,13 +187,9 @@ TEST_F(WorldTest, TheEndingFliesRoundOnceTheFountainIsOutAndOpensTheMenuAsTheFli
     World::HoverCam->forceState(-37.6, 20);
     Poziom::BananasCount.setValue(bananas);
     ASSERT_TRUE(clearEveryWave(game()));
-    const int decided = game().frame();
-    const auto framesUntil = [&](const std::function<bool()>& done) {
-      game().runUntil(done, 500);
-      return game().frame() - decided;
-    };
-    EXPECT_EQ(framesUntil([] { return World::HoverCam->distance() != 800; }), flight);
-    EXPECT_EQ(framesUntil([this] { return game().phase() == drive::Phase::Ended; }), menu);
+    const int flew = framesUntil([] { return World::HoverCam->distance() != 800; });
+    EXPECT_EQ(flew, flight);
+    EXPECT_EQ(flew + framesUntil([this] { return game().phase() == drive::Phase::Ended; }), menu);
     // Half a turn from where the camera stood, cut to whole degrees.
     EXPECT_EQ(World::HoverCam->panAngle(), -217);
     EXPECT_EQ(World::HoverCam->distance(), 400);

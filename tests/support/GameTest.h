@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 /// The whole game in this process, with its stores in memory and without GL.
 ///
@@ -31,6 +32,13 @@ protected:
   void play(int nr = 0, game::TimeOfDay pora = game::TimeOfDay::MORNING) {
     game().level(nr, pora);
     game().startLevel();
+  }
+
+  /// The frames it takes from now until `done` holds.
+  int framesUntil(const std::function<bool()>& done) {
+    const int start = game().frame();
+    EXPECT_TRUE(game().runUntil(done, 2000));
+    return game().frame() - start;
   }
 
   bool shows(const std::string& content) { return game().find(content).has_value(); }

@@ -44,12 +44,6 @@ protected:
     inventory().EquipHammer(hammer);
     game().frames(2);
   }
-
-  int framesUntil(const std::function<bool()>& done) {
-    const int start = game().frame();
-    EXPECT_TRUE(game().runUntil(done, 2000));
-    return game().frame() - start;
-  }
 };
 
 } // namespace game

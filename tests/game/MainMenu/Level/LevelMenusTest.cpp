@@ -42,28 +42,26 @@ TEST_F(TutorialTest, IgnoresTheBackKeyAndComesOnce) {
 }
 
 TEST_F(TutorialTest, ItsPicturesTakeTurnsEverySecondOfUnpausedTime) {
-  const auto framesUntil = [&](const std::string& picture) {
-    const int from = game().frame();
-    EXPECT_TRUE(game().runUntil([&] { return shows("MainMenu/tutorial/" + picture); }, 300));
-    return game().frame() - from;
+  const auto framesUntilShown = [&](const std::string& picture) {
+    return framesUntil([&] { return shows("MainMenu/tutorial/" + picture); });
   };
   game().level(0, TimeOfDay::MORNING);
   game().press(picture::start);
   game().waitFor("MainMenu/tutorial/rotate1");
-  EXPECT_NEAR(framesUntil("rotate2"), 50, 1);
-  EXPECT_NEAR(framesUntil("rotate1"), 50, 1);
+  EXPECT_NEAR(framesUntilShown("rotate2"), 50, 1);
+  EXPECT_NEAR(framesUntilShown("rotate1"), 50, 1);
 
   game().frames(20);
   Main::PauseApplication();
   EXPECT_FALSE(game().runUntil([&] { return shows("MainMenu/tutorial/rotate2"); }, 120));
   Main::ResumeApplication();
-  EXPECT_NEAR(framesUntil("rotate2"), 30, 1);
+  EXPECT_NEAR(framesUntilShown("rotate2"), 30, 1);
 
   game().press(picture::yes);
   game().waitFor("MainMenu/tutorial/strike1");
   EXPECT_FALSE(shows("MainMenu/tutorial/rotate1") || shows("MainMenu/tutorial/rotate2"));
-  EXPECT_NEAR(framesUntil("strike2"), 50, 1);
-  EXPECT_NEAR(framesUntil("strike1"), 50, 1);
+  EXPECT_NEAR(framesUntilShown("strike2"), 50, 1);
+  EXPECT_NEAR(framesUntilShown("strike1"), 50, 1);
 }
 
 TEST_F(StartLevelMenuTest, ExtraBananasCostGoldRunOutAndLastForOnePlay) {
