@@ -120,7 +120,8 @@ void CreditsPage::addTexts(double top) {
 }
 
 void CreditsPage::scroll() {
-  if (!_strip->IsTouched()) {
+  // A scroll clamps at once, so it would cut the spring back short.
+  if (!_strip->IsTouched() && !_strip->IsSpringingBack()) {
     _strip->scrollBy(-scrollStep * EventCenterEngine::FpsFactor());
   }
 }

@@ -20,6 +20,8 @@ public:
   bool XAxis = true;
 
   bool IsTouched() const { return _finger.has_value(); }
+  /// Released past an end, and on its way back into its bounds.
+  bool IsSpringingBack() const { return _springBack.running(); }
 
   void addChild(const base::Ref<ui::Node>& child) override;
   void removeChild(const base::Ref<ui::Node>& child) override;

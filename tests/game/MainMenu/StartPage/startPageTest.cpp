@@ -81,6 +81,22 @@ TEST_F(CreditsTest, DraggedBackFromTheirEndTheyScrollOnFromWhereTheyWereLeft) {
   EXPECT_NEAR(top(), left - 50, 1);
 }
 
+TEST_F(CreditsTest, ReleasedPastTheirTopTheySpringBackBeforeScrollingOn) {
+  game().press(picture::info);
+  const double top = game().waitFor(credits).area.y;
+  const auto y = [&] { return game().find(credits).value().area.y; };
+  // Past the top the list follows the finger at half speed, 100 px for 200. The drag ends a frame
+  // after the finger is lifted, and the spring back takes half a second, not that frame.
+  game().drag({100, 200}, {100, 400});
+  EXPECT_GT(y(), top + 80);
+  game().frames(11);
+  EXPECT_GT(y(), top + 2);
+  game().frames(13);
+  EXPECT_NEAR(y(), top, 1);
+  game().frames(100);
+  EXPECT_NEAR(y(), top - 50, 2);
+}
+
 TEST_F(CreditsTest, ScrollAboutTwentyFivePixelsASecondAtAnyFrameRate) {
   game().press(picture::info);
   for (const int milliseconds : {10, 20, 40}) {
