@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -64,8 +65,41 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
   return file += suffix;
 }
 
+/// Reads copies of a logged database and its log, made in a fresh folder of the process's own.
+SaveFile::Records readCopy(const fs::path& file) {
+  std::error_code noTemporaries;
+  std::string made = (fs::temp_directory_path(noTemporaries) / "quorvex-saves-XXXXXX").string();
+  if (noTemporaries || mkdtemp(made.data()) == nullptr) {
+    throw DatabaseError("no folder can be made for a copy of it", false);
+  }
+  struct Removal {
+    fs::path folder;
+    ~Removal() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } const removal{made};
+  const fs::path copy = removal.folder / file.filename();
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code error;
+    fs::copy_file(withSuffix(file, suffix), withSuffix(copy, suffix), error);
+    if (!error) {
+      // A copy keeps the original's rights, and one that cannot be written is not read either.
+      fs::permissions(withSuffix(copy, suffix), fs::perms::owner_read | fs::perms::owner_write,
+                      error);
+    }
+    if (error) {
+      throw DatabaseError(("it cannot be copied: " + error.message()).c_str(), false);
+    }
+  }
+  Database database(copy, Database::Mode::Existing);
+  return readRecords(database);
+}
+
 /// Reading a logged database normally makes files beside it, which a full disk or a read-only
-/// folder does not allow; the later attempts do without.
+/// folder does not allow; the later attempts do without. Without a log the file is read as it
+/// stands. With one, holding the file alone keeps the log's index in memory, but needs the right
+/// to write the file; without that right, a copy elsewhere is read.
 SaveFile::Records readFile(const fs::path& file) {
   try {
     Database database(file, Database::Mode::Existing);
@@ -80,9 +114,16 @@ SaveFile::Records readFile(const fs::path& file) {
     Database database(file, Database::Mode::Frozen);
     return readRecords(database);
   }
-  Database database(file, Database::Mode::Existing);
-  database.run("PRAGMA locking_mode = EXCLUSIVE");
-  return readRecords(database);
+  try {
+    Database database(file, Database::Mode::Existing);
+    database.run("PRAGMA locking_mode = EXCLUSIVE");
+    return readRecords(database);
+  } catch (const DatabaseError& error) {
+    if (error.damaged()) {
+      throw;
+    }
+  }
+  return readCopy(file);
 }
 
 std::unique_ptr<Database> openForWriting(const fs::path& file) {

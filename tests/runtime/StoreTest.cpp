@@ -122,6 +122,35 @@ TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
+TEST_F(Stores, AReadOnlyFolderGivesTheProgressStillInItsLog) {
+  // A game that was killed leaves its last flushes in the log; the log's index may be gone with
+  // it, and a folder that is read-only allows no new one.
+  save("A", 1);
+  const auto kept = folder / "kept";
+  std::filesystem::create_directory(kept);
+  for (const char* name : {"saves.db", "saves.db-wal"}) {
+    std::filesystem::copy_file(folder / name, kept / name);
+    std::filesystem::permissions(kept / name, std::filesystem::perms(0444));
+  }
+  ASSERT_GT(std::filesystem::file_size(kept / "saves.db-wal"), 0U);
+  closeSaves();
+  const auto playReadOnly = [&] {
+    constexpr uid_t nobody = 65534;
+    if (getuid() == 0 && setuid(nobody) != 0) {
+      _exit(2);
+    }
+    openSaves(kept);
+    _exit(openStore("A").getInt("n") == 1 ? 0 : 1);
+  };
+  for (const auto& path : {kept, folder}) {
+    std::filesystem::permissions(path, std::filesystem::perms(0555));
+  }
+  EXPECT_EXIT(playReadOnly(), testing::ExitedWithCode(0), "");
+  for (const auto& path : {kept, folder}) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+}
+
 TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   save("A", 1);
   closeSaves();
