@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace runtime {
 namespace {
@@ -34,6 +35,26 @@ protected:
         .run("SELECT store || ' ' || key || ' ' || value FROM entries ORDER BY 1", {},
              [&](Database::Row row) { rows.emplace_back(row[0]); });
     return rows;
+  }
+
+  /// Expects `play` to succeed, and to say `said`, in a process that cannot write `folders`.
+  /// Root may write anywhere, so the process plays as nobody.
+  static void expectReadOnlyPlay(std::initializer_list<std::filesystem::path> folders,
+                                 const std::function<bool()>& play, const std::string& said) {
+    const auto asNobody = [&] {
+      constexpr uid_t nobody = 65534;
+      if (getuid() == 0 && setuid(nobody) != 0) {
+        _exit(2);
+      }
+      _exit(play() ? 0 : 1);
+    };
+    for (const auto& path : folders) {
+      std::filesystem::permissions(path, std::filesystem::perms(0555));
+    }
+    EXPECT_EXIT(asNobody(), testing::ExitedWithCode(0), said);
+    for (const auto& path : folders) {
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
   }
 
   const std::filesystem::path file = folder / "saves.db";
@@ -105,21 +126,16 @@ TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
 TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
   save("A", 1);
   closeSaves();
-  const auto playReadOnly = [&] {
-    // Root may write anywhere.
-    constexpr uid_t nobody = 65534;
-    if (getuid() == 0 && setuid(nobody) != 0) {
-      _exit(2);
-    }
-    openSaves(folder);
-    const int stored = openStore("A").getInt("n");
-    save("A", 2);
-    _exit(stored == 1 ? 0 : 1);
-  };
   std::filesystem::permissions(file, std::filesystem::perms(0444));
-  std::filesystem::permissions(folder, std::filesystem::perms(0555));
-  EXPECT_EXIT(playReadOnly(), testing::ExitedWithCode(0), "cannot be saved");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  expectReadOnlyPlay(
+      {folder},
+      [&] {
+        openSaves(folder);
+        const int stored = openStore("A").getInt("n");
+        save("A", 2);
+        return stored == 1;
+      },
+      "cannot be saved");
 }
 
 TEST_F(Stores, AReadOnlyFolderGivesTheProgressStillInItsLog) {
@@ -134,21 +150,13 @@ TEST_F(Stores, AReadOnlyFolderGivesTheProgressStillInItsLog) {
   }
   ASSERT_GT(std::filesystem::file_size(kept / "saves.db-wal"), 0U);
   closeSaves();
-  const auto playReadOnly = [&] {
-    constexpr uid_t nobody = 65534;
-    if (getuid() == 0 && setuid(nobody) != 0) {
-      _exit(2);
-    }
-    openSaves(kept);
-    _exit(openStore("A").getInt("n") == 1 ? 0 : 1);
-  };
-  for (const auto& path : {kept, folder}) {
-    std::filesystem::permissions(path, std::filesystem::perms(0555));
-  }
-  EXPECT_EXIT(playReadOnly(), testing::ExitedWithCode(0), "");
-  for (const auto& path : {kept, folder}) {
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-  }
+  expectReadOnlyPlay(
+      {kept, folder},
+      [&] {
+        openSaves(kept);
+        return openStore("A").getInt("n") == 1;
+      },
+      "");
 }
 
 TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
