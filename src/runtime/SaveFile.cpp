@@ -82,13 +82,7 @@ SaveFile::Records readCopy(const fs::path& file) {
   const fs::path copy = removal.folder / file.filename();
   for (const char* suffix : {"", "-wal"}) {
     std::error_code error;
-    fs::copy_file(withSuffix(file, suffix), withSuffix(copy, suffix), error);
-    if (!error) {
-      // A copy keeps the original's rights, and one that cannot be written is not read either.
-      fs::permissions(withSuffix(copy, suffix), fs::perms::owner_read | fs::perms::owner_write,
-                      error);
-    }
-    if (error) {
+    if (!fs::copy_file(withSuffix(file, suffix), withSuffix(copy, suffix), error)) {
       throw DatabaseError(("it cannot be copied: " + error.message()).c_str(), false);
     }
   }
