@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,22 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
   return file += suffix;
 }
 
+/// None when the file cannot be reached so; damage is thrown on.
+std::optional<SaveFile::Records> readInPlace(const fs::path& file, bool holdingItAlone) {
+  try {
+    Database database(file, Database::Mode::Existing);
+    if (holdingItAlone) {
+      database.run("PRAGMA locking_mode = EXCLUSIVE");
+    }
+    return readRecords(database);
+  } catch (const DatabaseError& error) {
+    if (error.damaged()) {
+      throw;
+    }
+  }
+  return std::nullopt;
+}
+
 /// Reads copies of a logged database and its log, made in a fresh folder of the process's own.
 SaveFile::Records readCopy(const fs::path& file) {
   std::error_code noTemporaries;
@@ -95,27 +112,16 @@ SaveFile::Records readCopy(const fs::path& file) {
 /// stands. With one, holding the file alone keeps the log's index in memory, but needs the right
 /// to write the file; without that right, a copy elsewhere is read.
 SaveFile::Records readFile(const fs::path& file) {
-  try {
-    Database database(file, Database::Mode::Existing);
-    return readRecords(database);
-  } catch (const DatabaseError& error) {
-    if (error.damaged()) {
-      throw;
-    }
+  if (auto records = readInPlace(file, false)) {
+    return *std::move(records);
   }
   std::error_code noLog;
   if (const auto logSize = fs::file_size(withSuffix(file, "-wal"), noLog); noLog || logSize == 0) {
     Database database(file, Database::Mode::Frozen);
     return readRecords(database);
   }
-  try {
-    Database database(file, Database::Mode::Existing);
-    database.run("PRAGMA locking_mode = EXCLUSIVE");
-    return readRecords(database);
-  } catch (const DatabaseError& error) {
-    if (error.damaged()) {
-      throw;
-    }
+  if (auto records = readInPlace(file, true)) {
+    return *std::move(records);
   }
   return readCopy(file);
 }
