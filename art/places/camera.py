@@ -9,6 +9,7 @@ from art.common.paths import DEVICE
 from art.places import gl, sky
 from art.places.colour import rgb, to_image
 from art.places.ground import Model
+from art.places.light import night_fog
 
 DAY, AFTERNOON, NIGHT = range(3)
 
@@ -55,7 +56,7 @@ class Camera:
         fogs = [
             ("c6ebff", 0, 59200),
             ("fea93b", 0, 31200),
-            ("000000", 600, 8 * settings.fog_distance),
+            ("000000", *night_fog(settings)),
         ]
         colour, near, far = fogs[time]
         fog = (rgb(colour), near, far) if foggy else None

@@ -21,9 +21,17 @@ _SPOTLIGHT = np.float32([0.98, 0.84, 0.46])
 # Light that lamps add whatever the ground's colour, so that their pools are warm on grass too.
 _GLARE = np.float32([0.13, 0.04, 0.05])
 
+# The camera's tilt when a level starts.
+_START_TILT = np.radians(15)
+
 _REACH = 3400
 _ROOF = 850
 _SHADOW_SAMPLES = 1024
+
+
+def night_fog(settings):
+    """The near and far depths of the black fog of the night and of a cave, in world units."""
+    return 600, 8 * settings.fog_distance
 
 
 def _cone(axis, spread, count):
@@ -96,8 +104,14 @@ class Lighting:
         # A spinning prop shows every side to the sun in turn.
         self.props[props.spinner >= 0] = 0.55 + 0.25 * np.abs(props.axial[props.spinner >= 0])
         if place.settings.night_only:
-            self.props *= self._gloom(np.hypot(props.points[:, 0], props.points[:, 2]))
-            self.props += self._lamplight_on(props) * 0.55
+            radius = np.hypot(props.points[:, 0], props.points[:, 2])
+            if place.settings.cave:
+                dark = self._cave_dark(radius)
+                self.props *= 1 - 0.84 * dark
+                self.props += self._lamplight_on(props) * 0.55 * (1 - 0.45 * dark)
+            else:
+                self.props *= self._gloom(radius)
+                self.props += self._lamplight_on(props) * 0.55
         self.props[props.glows] = 0.42 + 0.55 * facing[props.glows]
 
         slope_x, slope_z = place.ground.slopes()
@@ -110,6 +124,19 @@ class Lighting:
     @staticmethod
     def _gloom(radius):
         return 1 - 0.78 * smoothstep(700, 2300, radius)
+
+    def _cave_dark(self, radius):
+        """How far into a cave's darkness the ground and rocks at a radius are, 0..1.
+
+        The thieves take the black fog, which thickens with depth from the camera; the rest of the
+        cave does not, so its darkness is painted to go as the fog goes across the centre from the
+        camera's orbit. The lit middle, where the heroine fights, is spared.
+        """
+        settings = self._place.settings
+        near, far = night_fog(settings)
+        depth = radius * np.cos(_START_TILT) + 2 * settings.camera_distance
+        fogged = np.clip((depth - near) / (far - near), 0, 1)
+        return smoothstep(0.3, 1, fogged)
 
     def _lamplight_on(self, props):
         total = np.zeros(len(props.points))
@@ -153,19 +180,26 @@ class Lighting:
     def night_texture(self):
         ground = self._place.ground
         light = self._lit_by(_MOON_SHADE, _MOONSHINE)
+        cave = self._place.settings.cave
         # Fog darkens the distance anyway; the cave has none and needs its darkness painted.
-        if self._place.settings.cave:
-            light *= 0.85 * self._gloom(ground.radius)[..., None]
+        dark = self._cave_dark(ground.radius)[..., None] if cave else 0
+        if cave:
+            light *= 0.85 * (1 - 0.84 * dark)
         else:
             light *= 1.08 + 0.55 * smoothstep(450, 1200, ground.radius)[..., None]
-        pools = self._lamplight_on_ground() * (0.62 if self._place.settings.cave else 1)
+        # Crystals still light the rock round them far out in a cave, if less brightly.
+        pools = self._lamplight_on_ground() * (0.62 * (1 - 0.5 * dark) if cave else 1)
         pools += _SPOTLIGHT * np.exp(-((ground.radius / 450) ** 2))[..., None]
         pools *= ((0.5 + 0.5 * self._sky) * (0.6 + 0.4 * self._facing))[..., None]
         # Lamplight drowns the moon's, and so keeps its own colour.
         light = light * (1 - 0.6 * np.minimum(pools.max(-1, keepdims=True), 1)) + pools
         # Snow and sand would be as bright as by day.
         light *= min(1, (0.58 / ground.colour[ground.radius < 800].mean()) ** 0.3)
-        light += np.maximum(0, 1.1 - light) * ground.glow[..., None]
+        glow = ground.glow[..., None]
+        if cave:
+            # The veins in the rock fade away into the dark; the pools shine on.
+            glow = np.maximum(glow * (1 - 0.6 * dark), ground.liquid[..., None] * 0.85)
+        light += np.maximum(0, 1.1 - light) * glow
         grey = ground.colour.mean(-1, keepdims=True)
         faded = ground.colour + (grey - ground.colour) * 0.22 * (1 - ground.glow[..., None])
         return self._finished(
