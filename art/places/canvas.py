@@ -53,6 +53,10 @@ class Canvas:
         self.glow = np.zeros_like(self.x)
         # How much of the sun is kept off by clouds or by leaves high overhead.
         self.overcast = np.zeros_like(self.x)
+        # How much of the ground near its edge takes on the sky box's colour behind it, and that
+        # colour by day and at night.
+        self.rim = np.zeros_like(self.x)
+        self.rim_colours = ("000000", "000000")
         # Masks of where nothing stands and of where nothing grows.
         self.liquid = np.zeros_like(self.x)
         self.bare = np.zeros_like(self.x)

@@ -5,7 +5,7 @@ from PIL import Image
 from scipy import ndimage
 
 from art.places import gl
-from art.places.colour import smoothstep, to_image
+from art.places.colour import blend, smoothstep, to_image
 from art.places.shapes import unit
 
 # From the right of a level's first view.
@@ -159,7 +159,7 @@ class Lighting:
         occlusion = (0.42 + 0.58 * self._sky) * (0.8 + 0.2 * self._facing)
         return shade * occlusion[..., None] + shine * (self._sun * self._facing)[..., None]
 
-    def _finished(self, picture):
+    def _finished(self, picture, rim_colour):
         ground = self._place.ground
         # The heroine never leaves the centre, so her shadow can be painted there.
         underfoot = smoothstep(58, 18, ground.disc((7, -7), 0))
@@ -167,6 +167,8 @@ class Lighting:
         # The nearest ground is magnified and bears sharpening; the farthest would only shimmer.
         detail = picture - ndimage.gaussian_filter(picture, (1.3, 1.3, 0))
         picture += detail * (0.7 - 1.3 * smoothstep(600, 1300, ground.radius))[..., None]
+        # Last, so that the edge is the very colour of the sky box behind it.
+        blend(picture, rim_colour, ground.rim)
         return _exposed(picture)
 
     def day_texture(self):
@@ -175,7 +177,7 @@ class Lighting:
         # The light falls off a little away from the centre, which holds the eye there.
         light *= 1 - smoothstep(350, 1300, ground.radius)[..., None] * np.float32([0.1, 0.06, 0.01])
         light += (1.05 - light) * smoothstep(0.3, 1, ground.glow)[..., None]
-        return self._finished(ground.colour * light)
+        return self._finished(ground.colour * light, ground.rim_colours[0])
 
     def night_texture(self):
         ground = self._place.ground
@@ -203,5 +205,6 @@ class Lighting:
         grey = ground.colour.mean(-1, keepdims=True)
         faded = ground.colour + (grey - ground.colour) * 0.22 * (1 - ground.glow[..., None])
         return self._finished(
-            faded * light + pools**2 * _GLARE + _MOON_SHADE * 0.09 * light[..., 2:]
+            faded * light + pools**2 * _GLARE + _MOON_SHADE * 0.09 * light[..., 2:],
+            ground.rim_colours[1],
         )

@@ -23,6 +23,13 @@ _BOTTOM, _TOP = -100, 2800
 # The camera's usual height.
 _EYE = 350
 
+# The open sea where a ground's water runs into the walls, by day and at night. The ground has one
+# texture for the day and the afternoon, so the afternoon's sea starts from the day's colour.
+OPEN_SEA = {"day": "1b8dd0", "night": "040818"}
+# The sea is that colour up to this height on the walls, above the highest point at which the
+# ground meets them (the corners, which show the panorama drawn larger).
+_CALM = 100
+
 
 @dataclass(frozen=True)
 class Mood:
@@ -30,7 +37,9 @@ class Mood:
     cloud: str
     # What the land's colours are multiplied by.
     light: tuple
+    # From the calm water to the horizon.
     sea: str
+    open_sea: str = OPEN_SEA["day"]
 
 
 _MOODS = {
@@ -38,7 +47,7 @@ _MOODS = {
         "dff6ff 9fdcff 62b8fa 4a9cf0 3f86e4",
         "b4d4f4 e6f2ff ffffff",
         (1, 1, 1),
-        "1c8fd0 2a9ad8 6cc4ee",
+        "2a9ad8 6cc4ee",
     ),
     "wieczor": Mood(
         "ffe08a ffab52 f4766a b85c96 6c4a9c",
@@ -50,7 +59,8 @@ _MOODS = {
         "3c5ca8 263c88 172560 0e1642 090d2c",
         "1c2a66 30468c 5670b4",
         (0.1, 0.14, 0.36),
-        "02040c 0c1a48 2c4890",
+        "0c1a48 2c4890",
+        OPEN_SEA["night"],
     ),
 }
 
@@ -222,11 +232,14 @@ class _Panorama:
                 self._paint(columns, self._land(colour, haze), cover)
 
     def sea(self, horizon):
-        colour = gradient(self.mood.sea, self.y / horizon).repeat(len(self.x), 1)
+        """Flat and calm where the ground's sea meets it, then changing smoothly to the horizon."""
+        rise = smoothstep(_CALM, horizon, self.y)
+        colour = gradient(f"{self.mood.open_sea} {self.mood.sea}", rise).repeat(len(self.x), 1)
         glints = ndimage.gaussian_filter(
             self.rng.normal(size=colour.shape[:2]), (0.5, 9), mode="wrap"
         )
-        blend(colour, self.haze, smoothstep(1.5, 2.6, glints / glints.std()) * (self.y > 20) * 0.4)
+        glints = smoothstep(1.5, 2.6, glints / glints.std()) * smoothstep(_CALM, _CALM + 50, self.y)
+        blend(colour, self.haze, glints * 0.4)
         blend(self.picture, colour, smoothstep(3, -3, self.y - horizon))
 
     def wall(self, forward):

@@ -4,7 +4,7 @@ from functools import partial
 
 import numpy as np
 
-from art.places import motifs, surfaces
+from art.places import motifs, sky, surfaces
 from art.places import swatches as sw
 from art.places.canvas import inside
 from art.places.colour import smoothstep
@@ -126,6 +126,9 @@ def build(place):
     surfaces.water(
         ground, coast, "b0f4dc 58e0d8 28bcdc 1c98d4 1c8fd0", "e8cc90 f0d8a0", 44, 620, bars
     )
+    # Far out the water turns to the sky box's own sea, so that nothing shows where they meet.
+    ground.rim = ground.liquid * smoothstep(1900, 2380, np.maximum(abs(ground.x), abs(ground.z)))
+    ground.rim_colours = (sky.OPEN_SEA["day"], sky.OPEN_SEA["night"])
     beach = (1 - ground.liquid) * (1 - green)
     ground.stamp(motifs.BLADES, 30000, 17, where=green > 0.9)
     ground.stamp(motifs.SHELL, 380, 11, "ffffff ffc8c0 f8e0f0", beach)
