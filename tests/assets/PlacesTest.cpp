@@ -176,4 +176,48 @@ TEST_F(Skies, JoinAtEveryCorner) {
   }
 }
 
+std::vector<std::uint8_t> pixelsOf(const std::string& path) {
+  const auto image = gpu::CompressedImage::parse(runtime::readBytes(path), path);
+  return image.unpack(image.levels[0]);
+}
+
+/// The shipwreck beach's sea runs out through the wall at -x; there the ground's outermost texels
+/// and the wall's pixels where the ground meets it must be of one colour, or its edge shows.
+TEST_F(Skies, MeetTheBeachsOpenSeaInItsOwnColour) {
+  constexpr int beach = 5;
+  constexpr int wallSize = 768;
+  play(beach - 1, game::TimeOfDay::MORNING);
+  const auto teren = game::Teren::ActiveTeren.lock();
+  ASSERT_TRUE(teren);
+  const double floor = teren->getHeightAt(0, 0);
+  for (double z = -skyDistance; z <= skyDistance; z += 200) {
+    ASSERT_NEAR(teren->getHeightAt(-skyDistance, z), floor, 1) << z;
+  }
+  // The walls stand 400 above the centre and reach 2400 above and below their middle.
+  const int seamRow = static_cast<int>(wallSize * (1 + 400 / skyDistance) / 2);
+
+  for (const auto& [ground, wall] :
+       {std::pair{teren->material, "/dzien/back.atf"},
+        {teren->material, "/wieczor/back.atf"},
+        {teren->nightMaterial, "/noc/rest.atf"}}) {
+    const auto image = gpu::CompressedImage::parse(runtime::readBytes(ground), ground);
+    const auto texels = image.unpack(image.levels[0]);
+    const auto width = static_cast<std::size_t>(image.levels[0].size.width);
+    std::vector<std::array<int, 3>> edge;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(image.levels[0].size.height); ++row) {
+      const auto* texel = &texels[row * width * 4];
+      edge.push_back({texel[0], texel[1], texel[2]});
+    }
+    const auto sky = pixelsOf(teren->skyBox + wall);
+    for (int column = 0; column < wallSize; ++column) {
+      const auto* pixel = &sky[(static_cast<std::size_t>(seamRow) * wallSize + column) * 4];
+      for (std::size_t band = 0; band < 3; ++band) {
+        const auto [low, high] = std::ranges::minmax(edge, {}, [band](auto& c) { return c[band]; });
+        EXPECT_LE(pixel[band], high[band] + 6) << wall << " column " << column;
+        EXPECT_GE(pixel[band], low[band] - 6) << wall << " column " << column;
+      }
+    }
+  }
+}
+
 } // namespace
