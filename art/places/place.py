@@ -8,7 +8,7 @@ from scipy import ndimage
 from art.places.canvas import Canvas
 from art.places.colour import smoothstep
 from art.places.ground import HALF_WIDTH, Grid
-from art.places.routes import Routes
+from art.places.routes import Routes, profile
 from art.places.shapes import curve
 
 TEXTURE_SIZE = 1792
@@ -17,9 +17,9 @@ TEXTURE_SIZE = 1792
 AHEAD, RIGHT, BEHIND, LEFT = 247.5, 157.5, 67.5, 337.5
 _PLOT_DISTANCE = 1350
 
-# Enemies wade through anything lower than this, and pass under anything higher than that.
+# Enemies wade through grass and flowers lower than this, beside their feet, and pass under
+# anything higher than that; how far each kind reaches to the side is in `routes`.
 _ANKLE, _HEADROOM = 34, 120
-_ENEMY_RADIUS = 14
 
 
 @dataclass(frozen=True)
@@ -113,10 +113,13 @@ class Place:
         wish = polar(bearing, max(nearest, distance or _PLOT_DISTANCE - 200))
         offsets = np.mgrid[-1000:1001:25, -1000:1001:25].reshape(2, -1).T
         spots = wish + offsets
-        blocked = np.maximum(0, radius + _ENEMY_RADIUS - self.routes.clearance(spots))
+        outline = profile(shape)
+        blocked = np.maximum(0, self.routes.intrusion(outline, spots))
         crowded = np.maximum(0, radius * 0.8 - self._room(spots))
         cost = np.hypot(*offsets.T) + 100 * blocked + 12 * crowded
         cost += 1e5 * ((np.hypot(*spots.T) < nearest) | (np.abs(spots).max(1) > 2400 - radius / 2))
+        # Where no spot is out of every thief's reach, it stands at least off their paths.
+        cost += 1e6 * (self.routes.clearance(spots) < radius)
         spot = spots[cost.argmin()]
         if self.routes.clearance(spot) < radius:
             raise ValueError(f"level {self.number}: the paths leave no room near bearing {bearing}")
@@ -136,11 +139,15 @@ class Place:
         if radius:
             self._taken = np.vstack([self._taken, (*spot, radius)])
 
-    def scatter(self, make, count, ring, size=(0.85, 1.2), where=None, near=None, facing=False):
+    def scatter(
+        self, make, count, ring, size=(0.85, 1.2), where=None, near=None, facing=False, soft=False
+    ):
         """Plants up to `count` props from `make(rng)` wherever they fit.
 
         `ring` is the range of distances from the centre, or from the spot `near`. `where` is a
         mask of the ground, by default the fertile part. `facing` turns them to the centre.
+        Enemies wade through `soft` props, such as grass, that are low enough, as long as they are
+        not underfoot; anything else keeps out of their reach, however low it is.
         """
         where = self.ground.fertile if where is None else where
         variants = [make(self.rng) for _ in range(min(count, 5))]
@@ -150,15 +157,16 @@ class Place:
         likely = self.rng.random(tries) < self.ground.sample(where, *spots.T)
         spots = spots[likely & (np.abs(spots).max(1) < HALF_WIDTH - 90)]
         outlines = [variant.points for variant in variants]
+        profiles = [profile(variant) for variant in variants]
         planted = []
         # Copies keep their distance from each other at first, and close up as room runs out.
         spacings = np.linspace(ring[1] * 1.6 / count**0.72, 0, len(spots))
-        for spot, clearance, spacing in zip(spots, self.routes.clearance(spots), spacings):
+        for spot, spacing in zip(spots, spacings):
             scale, variant = self.rng.uniform(*size), len(planted) % len(variants)
             points = outlines[variant] * scale
             if planted and np.hypot(*(planted - spot).T).min() < spacing:
                 continue
-            if not self._fits(points, spot, clearance):
+            if not self._fits(points, profiles[variant] * scale, spot, soft):
                 continue
             inward = np.degrees(np.arctan2(*-spot))
             turn = inward + self.rng.uniform(-25, 25) if facing else self.rng.uniform(0, 360)
@@ -174,7 +182,7 @@ class Place:
             # Where a path comes near, the prop steps back and then shrinks.
             for edge, scale in ((self.rng.uniform(2250, 2340), 1), (2410, 1), (2420, 0.7)):
                 spot = way * min(edge / np.abs(way).max(), edge * 1.3)
-                clear = self.routes.clearance(spot) > _footprint(shape.points) * scale
+                clear = self.routes.intrusion(profile(shape) * scale, spot)[0] <= 0
                 if clear and self.ground.sample(self.ground.liquid, *spot) < 0.5:
                     self.put(shape.scaled(scale).turned(self.rng.uniform(0, 360)), spot, 60)
                     break
@@ -184,9 +192,14 @@ class Place:
         gaps = np.linalg.norm(np.reshape(spots, (-1, 1, 2)) - self._taken[:, :2], axis=-1)
         return (gaps - self._taken[:, 2] * 0.8).min(1, initial=1e4)
 
-    def _fits(self, points, spot, clearance):
-        top, radius = points[:, 1].max(), _footprint(points)
-        if top > _ANKLE and clearance < radius + _ENEMY_RADIUS:
+    def _fits(self, points, outline, spot, soft=False):
+        top = points[:, 1].max()
+        # On a slope a crown hangs lower over the ground that rises, and whatever stands out over
+        # the ground that falls away is higher above it.
+        ground, rim = self.ground, spot + polar(np.arange(0, 360, 45), outline[:, 2].max())
+        slope = ground.sample(ground.height, *rim.T) - ground.sample(ground.height, *spot)
+        outline = outline + (min(0, -slope.max()), max(0, -slope.min()), 0)
+        if self.routes.intrusion(outline, spot, soft and top <= _ANKLE)[0] > 0:
             return False
         if self._room(spot)[0] < _elbow_room(points) * 0.7:
             return False

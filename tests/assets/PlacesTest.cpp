@@ -105,30 +105,58 @@ TEST_P(Place, LetsNobodyFloatOrSink) {
   EXPECT_LT(worstBeyond, 7);
 }
 
+/// How far a thief reaches to either side of its way between two heights above the ground.
+struct Reach {
+  double from, to, halfWidth;
+};
+
+/// Grass may stand beside a thief's feet but not under them; anything higher than the grass keeps
+/// out of its reach. A gorilla's arms hang wide and low; a rider sits on a bike; a rocket flies.
+std::vector<Reach> reachOf(const game::MalpaSettings& record) {
+  constexpr double grass = 36;
+  if (record.MeshType == game::MonkeyMeshTypes::ROCKET) {
+    return {{34, 124, 26}};
+  }
+  if (record.MeshType == game::MonkeyMeshTypes::GORILA) {
+    return {{8, grass, 34}, {grass, 122, 74}, {122, 160, 38}};
+  }
+  if (record.TypChodzenia == game::MonkeyMoveTypes::JAZDA) {
+    return {{8, grass, 22}, {grass, 100, 26}};
+  }
+  return {{8, grass, 10}, {grass, 82, 25}};
+}
+
 TEST_P(Place, KeepsItsPropsOutOfTheWayOfEnemiesAndCamera) {
-  std::vector<glm::dvec2> obstacles;
+  std::vector<glm::dvec3> obstacles;
   for (const auto& point : props) {
     const double height = aboveGround(point);
     const double distance = std::hypot(point.x, point.z);
     if (distance < teren->camDistance()) {
       ASSERT_LT(height, 16 + distance / 10) << "under the camera at " << point.x << ", " << point.z;
     }
-    // Enemies wade through grass and pass under branches.
-    if (height > 45 && height < 90 && offCentre(point) < terrainBound) {
-      obstacles.emplace_back(point.x, point.z);
+    if (offCentre(point) < terrainBound) {
+      obstacles.emplace_back(point.x, height, point.z);
     }
   }
 
+  // Every time of day's records, each walking straight from one point of its path to the next.
   const std::string number = (GetParam() < 10 ? "0" : "") + std::to_string(GetParam());
   const glm::dvec2 toWorld(8, -8);
   for (const auto& record : game::readLevelFile("levels/level" + number + ".json")) {
     const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
+    const auto reach = reachOf(record);
     for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
-      const auto blocker = std::ranges::find_if(obstacles, [&](glm::dvec2 obstacle) {
-        return distanceToLeg(obstacle, record.path[to - 1] * toWorld, record.path[to] * toWorld) <
-               8;
+      const glm::dvec2 from = record.path[to - 1] * toWorld, end = record.path[to] * toWorld;
+      const auto blocker = std::ranges::find_if(obstacles, [&](const glm::dvec3& obstacle) {
+        const double aside = distanceToLeg({obstacle.x, obstacle.z}, from, end);
+        return std::ranges::any_of(reach, [&](const Reach& band) {
+          return obstacle.y >= band.from && obstacle.y < band.to && aside < band.halfWidth;
+        });
       });
-      ASSERT_EQ(blocker, obstacles.end()) << "on a path at " << blocker->x << ", " << blocker->y;
+      ASSERT_EQ(blocker, obstacles.end())
+          << "in the way of a thief of kind " << static_cast<int>(record.MeshType)
+          << " at time of day " << static_cast<int>(record.pora) << ", at " << blocker->x << ", " << blocker->z << ", " << blocker->y
+          << " above the ground";
     }
   }
 }

@@ -9,6 +9,7 @@ from art.places import swatches as sw
 from art.places.canvas import inside
 from art.places.colour import gradient
 from art.places.place import AHEAD, BEHIND, LEFT, RIGHT, Settings, polar
+from art.places.routes import profile
 from art.places.props import buildings, dressing, plants
 from art.places.props.dressing import VERGE
 from art.places.shapes import cylinder, dome, join, lathe
@@ -94,10 +95,17 @@ def build(place):
     surfaces.flowers(ground, "d8a8ff ffffff")
     ground.stamp(motifs.FALLEN_LEAF, 700, 10, "e8a838 d8743c", 1 - ground.liquid)
 
+    # A fairy ring, each of its mushrooms in the nearest gap between the thieves' ways.
     for bearing in np.arange(0, 360, 24):
         cap = _GLOW_CAP if bearing % 72 == 0 else _RED_CAP
-        spot = polar(bearing + rng.uniform(-4, 4), rng.uniform(285, 315))
-        place.put(plants.mushroom(rng, cap).scaled(rng.uniform(0.7, 1)), spot, 14)
+        bearing, distance = bearing + rng.uniform(-4, 4), rng.uniform(285, 315)
+        mushroom = plants.mushroom(rng, cap).scaled(rng.uniform(0.7, 1))
+        nudges = np.stack(np.meshgrid(np.arange(-12, 12.5, 1.5), np.arange(-40, 41, 10)), -1)
+        nudges = nudges.reshape(-1, 2)[np.argsort(np.abs(nudges.reshape(-1, 2) / (1, 4)).sum(1))]
+        spots = polar(bearing + nudges[:, 0], distance + nudges[:, 1])
+        free = place.routes.intrusion(profile(mushroom), spots) <= 0
+        if free.any():
+            place.put(mushroom, spots[free.argmax()], 14)
     for cap in (_RED_CAP, _VIOLET_CAP, _AMBER_CAP):
         place.scatter(giant(cap), 7, (950, 2100), (6, 11))
         place.scatter(giant(cap), 4, (720, 1150), (2, 4))

@@ -20,10 +20,11 @@ def meadow(place, colours, grass=sw.GRASS, stone=sw.STONE, tufts=100):
     """Tufts, clumps of flowers and stones, all low enough to run through."""
     for colour in colours.split():
         clumps = place.ground.patches(90, 0.1)
-        place.scatter(partial(plants.flower, colour=colour), 10, FIELD, where=clumps)
-        place.scatter(partial(plants.posy, colour=colour), 7, (400, 1050), (0.9, 1.15))
-    place.scatter(partial(rocks.pebbles, swatch=stone), 14, FIELD, (0.8, 1.5))
-    place.scatter(partial(plants.tuft, swatch=grass), tufts, FIELD, (0.8, 1.35))
+        flower, posy = partial(plants.flower, colour=colour), partial(plants.posy, colour=colour)
+        place.scatter(flower, 10, FIELD, where=clumps, soft=True)
+        place.scatter(posy, 7, (400, 1050), (0.9, 1.15), soft=True)
+    place.scatter(partial(rocks.pebbles, swatch=stone), 14, FIELD, (0.8, 1.5), soft=True)
+    place.scatter(partial(plants.tuft, swatch=grass), tufts, FIELD, (0.8, 1.35), soft=True)
 
 
 def forest(place, *crowns):
