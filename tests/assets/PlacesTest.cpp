@@ -155,8 +155,8 @@ TEST_P(Place, KeepsItsPropsOutOfTheWayOfEnemiesAndCamera) {
       });
       ASSERT_EQ(blocker, obstacles.end())
           << "in the way of a thief of kind " << static_cast<int>(record.MeshType)
-          << " at time of day " << static_cast<int>(record.pora) << ", at " << blocker->x << ", " << blocker->z << ", " << blocker->y
-          << " above the ground";
+          << " at time of day " << static_cast<int>(record.pora) << ", at " << blocker->x << ", "
+          << blocker->z << ", " << blocker->y << " above the ground";
     }
   }
 }
@@ -224,10 +224,9 @@ TEST_F(Skies, MeetTheBeachsOpenSeaInItsOwnColour) {
   // The walls stand 400 above the centre and reach 2400 above and below their middle.
   const int seamRow = static_cast<int>(wallSize * (1 + 400 / skyDistance) / 2);
 
-  for (const auto& [ground, wall] :
-       {std::pair{teren->material, "/dzien/back.atf"},
-        {teren->material, "/wieczor/back.atf"},
-        {teren->nightMaterial, "/noc/rest.atf"}}) {
+  for (const auto& [ground, wall] : {std::pair{teren->material, "/dzien/back.atf"},
+                                     {teren->material, "/wieczor/back.atf"},
+                                     {teren->nightMaterial, "/noc/rest.atf"}}) {
     const auto image = gpu::CompressedImage::parse(runtime::readBytes(ground), ground);
     const auto texels = image.unpack(image.levels[0]);
     const auto width = static_cast<std::size_t>(image.levels[0].size.width);
