@@ -163,20 +163,34 @@ TEST_P(Place, KeepsItsPropsOutOfTheWayOfEnemiesAndCamera) {
 
 INSTANTIATE_TEST_SUITE_P(All, Place, testing::Range(1, levelCount + 1));
 
+/// The full-size picture of a baked texture, four bytes a pixel.
+struct Pixels {
+  std::vector<std::uint8_t> bytes;
+  std::size_t width = 0, height = 0;
+
+  const std::uint8_t* at(std::size_t row, std::size_t column) const {
+    return &bytes.at((row * width + column) * 4);
+  }
+};
+
+Pixels pixelsOf(const std::string& path) {
+  const auto image = gpu::CompressedImage::parse(runtime::readBytes(path), path);
+  const auto& level = image.levels[0];
+  return {image.unpack(level), static_cast<std::size_t>(level.size.width),
+          static_cast<std::size_t>(level.size.height)};
+}
+
 /// The mean difference between one wall's right edge and the next one's left edge, out of 255.
 double seamBetween(const std::string& leftPath, const std::string& rightPath) {
-  const auto left = gpu::CompressedImage::parse(runtime::readBytes(leftPath), leftPath);
-  const auto right = gpu::CompressedImage::parse(runtime::readBytes(rightPath), rightPath);
-  const auto leftPixels = left.unpack(left.levels[0]);
-  const auto rightPixels = right.unpack(right.levels[0]);
-  const auto rowBytes = static_cast<std::size_t>(left.levels[0].size.width) * 4;
+  const auto left = pixelsOf(leftPath);
+  const auto right = pixelsOf(rightPath);
   double total = 0;
-  for (std::size_t row = 0; row < leftPixels.size(); row += rowBytes) {
+  for (std::size_t row = 0; row < left.height; ++row) {
     for (std::size_t band = 0; band < 3; ++band) {
-      total += std::abs(leftPixels[row + rowBytes - 4 + band] - rightPixels.at(row + band));
+      total += std::abs(left.at(row, left.width - 1)[band] - right.at(row, 0)[band]);
     }
   }
-  return total / (3 * left.levels[0].size.height);
+  return total / (3 * static_cast<double>(left.height));
 }
 
 using Skies = GameTest;
@@ -204,16 +218,10 @@ TEST_F(Skies, JoinAtEveryCorner) {
   }
 }
 
-std::vector<std::uint8_t> pixelsOf(const std::string& path) {
-  const auto image = gpu::CompressedImage::parse(runtime::readBytes(path), path);
-  return image.unpack(image.levels[0]);
-}
-
 /// The shipwreck beach's sea runs out through the wall at -x; there the ground's outermost texels
 /// and the wall's pixels where the ground meets it must be of one colour, or its edge shows.
 TEST_F(Skies, MeetTheBeachsOpenSeaInItsOwnColour) {
   constexpr int beach = 5;
-  constexpr int wallSize = 768;
   play(beach - 1, game::TimeOfDay::MORNING);
   const auto teren = game::Teren::ActiveTeren.lock();
   ASSERT_TRUE(teren);
@@ -221,25 +229,24 @@ TEST_F(Skies, MeetTheBeachsOpenSeaInItsOwnColour) {
   for (double z = -skyDistance; z <= skyDistance; z += 200) {
     ASSERT_NEAR(teren->getHeightAt(-skyDistance, z), floor, 1) << z;
   }
-  // The walls stand 400 above the centre and reach 2400 above and below their middle.
-  const int seamRow = static_cast<int>(wallSize * (1 + 400 / skyDistance) / 2);
-
   for (const auto& [ground, wall] : {std::pair{teren->material, "/dzien/back.atf"},
                                      {teren->material, "/wieczor/back.atf"},
                                      {teren->nightMaterial, "/noc/rest.atf"}}) {
-    const auto image = gpu::CompressedImage::parse(runtime::readBytes(ground), ground);
-    const auto texels = image.unpack(image.levels[0]);
-    const auto width = static_cast<std::size_t>(image.levels[0].size.width);
-    std::vector<std::array<int, 3>> edge;
-    for (std::size_t row = 0; row < static_cast<std::size_t>(image.levels[0].size.height); ++row) {
-      const auto* texel = &texels[row * width * 4];
-      edge.push_back({texel[0], texel[1], texel[2]});
+    // The range of each colour band down the ground's outermost column of texels.
+    const auto texels = pixelsOf(ground);
+    std::array<int, 3> low{255, 255, 255}, high{0, 0, 0};
+    for (std::size_t row = 0; row < texels.height; ++row) {
+      for (std::size_t band = 0; band < 3; ++band) {
+        low[band] = std::min<int>(low[band], texels.at(row, 0)[band]);
+        high[band] = std::max<int>(high[band], texels.at(row, 0)[band]);
+      }
     }
     const auto sky = pixelsOf(teren->skyBox + wall);
-    for (int column = 0; column < wallSize; ++column) {
-      const auto* pixel = &sky[(static_cast<std::size_t>(seamRow) * wallSize + column) * 4];
+    // The walls stand 400 above the centre and reach 2400 above and below their middle.
+    const auto seamRow = static_cast<std::size_t>(sky.height * (1 + 400 / skyDistance) / 2);
+    for (std::size_t column = 0; column < sky.width; ++column) {
+      const auto* pixel = sky.at(seamRow, column);
       for (std::size_t band = 0; band < 3; ++band) {
-        const auto [low, high] = std::ranges::minmax(edge, {}, [band](auto& c) { return c[band]; });
         EXPECT_LE(pixel[band], high[band] + 6) << wall << " column " << column;
         EXPECT_GE(pixel[band], low[band] - 6) << wall << " column " << column;
       }
