@@ -54,12 +54,13 @@ class Routes:
 
     def __init__(self, number):
         records = json.loads((LEVEL_DATA / f"level{number:02}.json").read_text())
-        self.tracks = [dense(_track(record), 20) for record in records]
+        legs = [_track(record) for record in records]
+        self.tracks = [dense(stops, 20) for stops in legs]
         self._tree = cKDTree(np.vstack(self.tracks))
         # Close enough together to stand for the straight lines between a path's points.
         kinds = {}
-        for record in records:
-            kinds.setdefault(_reach(record), []).append(dense(_track(record), 4))
+        for record, stops in zip(records, legs):
+            kinds.setdefault(_reach(record), []).append(dense(stops, 4))
         self._kinds = {reach: cKDTree(np.vstack(tracks)) for reach, tracks in kinds.items()}
 
     def clearance(self, points):

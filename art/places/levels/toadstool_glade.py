@@ -95,13 +95,14 @@ def build(place):
     surfaces.flowers(ground, "d8a8ff ffffff")
     ground.stamp(motifs.FALLEN_LEAF, 700, 10, "e8a838 d8743c", 1 - ground.liquid)
 
-    # A fairy ring, each of its mushrooms in the nearest gap between the thieves' ways.
+    # A fairy ring, each of its mushrooms in the nearest gap between the thieves' ways: the
+    # nudges of bearing and distance that it may take, the smallest first.
+    nudges = np.stack(np.meshgrid(np.arange(-12, 12.5, 1.5), np.arange(-40, 41, 10)), -1)
+    nudges = nudges.reshape(-1, 2)[np.argsort(np.abs(nudges.reshape(-1, 2) / (1, 4)).sum(1))]
     for bearing in np.arange(0, 360, 24):
         cap = _GLOW_CAP if bearing % 72 == 0 else _RED_CAP
         bearing, distance = bearing + rng.uniform(-4, 4), rng.uniform(285, 315)
         mushroom = plants.mushroom(rng, cap).scaled(rng.uniform(0.7, 1))
-        nudges = np.stack(np.meshgrid(np.arange(-12, 12.5, 1.5), np.arange(-40, 41, 10)), -1)
-        nudges = nudges.reshape(-1, 2)[np.argsort(np.abs(nudges.reshape(-1, 2) / (1, 4)).sum(1))]
         spots = polar(bearing + nudges[:, 0], distance + nudges[:, 1])
         free = place.routes.intrusion(profile(mushroom), spots) <= 0
         if free.any():
