@@ -179,7 +179,9 @@ def ice(canvas, distance, colours, shore):
     canvas.glow = np.maximum(canvas.glow, frozen * 0.12)
 
 
-def lava(canvas, distance, shore="2a1c20 452a28"):
+def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
+    """A flow of molten rock. Where the region `crust` is negative it has cooled into dark plates
+    that can be walked on, with the heat still showing between them."""
     distance = _flood(canvas, distance, 30, shore)
     molten = inside(distance)
     canvas.fill("ff5a14", smoothstep(90, -10, distance) ** 2 * 0.55)
@@ -187,7 +189,19 @@ def lava(canvas, distance, shore="2a1c20 452a28"):
     canvas.fill(gradient("c8200c ff5a10 ff9c1c ffd84a", heat), molten)
     joint, lot = canvas.cells(46, molten)
     canvas.fill("5a1c18", smoothstep(4, 9, joint) * (lot < 0.3) * molten * 0.85)
-    canvas.glow = np.maximum(canvas.glow, smoothstep(110, 0, distance))
+    glow = smoothstep(110, 0, distance)
+    if crust is not None:
+        # Whole plates, so that the crust's edge breaks up into floes on the melt.
+        crust = crust + canvas.ragged
+        joint, lot = canvas.cells(34, molten * (crust < 40), 0.38, 0.2, crust)
+        plate = smoothstep(1.5, 3.5, joint) * (lot >= 0) * molten
+        canvas.fill("ff6a14", inside(crust, 24) * molten * 0.5)
+        canvas.fill(gradient("2a1e24 3a2a2e 4c3634", lot * 5.7 % 1), plate)
+        canvas.shade(smoothstep(3.5, 12, joint) * plate * 0.18)
+        canvas.relief += smoothstep(1.5, 8, joint) * plate * 2.5
+        glow *= 1 - plate
+        canvas.liquid *= 1 - np.maximum(plate, inside(crust - 10, 8))
+    canvas.glow = np.maximum(canvas.glow, glow)
 
 
 def union(*regions):

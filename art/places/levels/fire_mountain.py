@@ -115,21 +115,17 @@ def build(place):
     ring = np.abs(ground.radius - 240) - 3.5
     ground.fill("ff8c20", inside(ring, 2) * 0.9 + inside(ring, 18) * 0.1)
     ground.glow = np.maximum(ground.glow * (ash > 0), inside(ring, 6))
-    rivers = [
-        curve(
-            [
-                crater,
-                crater * 0.62,
-                polar(215, 680),
-                polar(262, 640),
-                polar(305, 800),
-                polar(320, 2900),
-            ],
-            60,
-        ),
-        place.course((120, 2900), (128, 1300), (100, 740), (45, 640), (15, 1000), (25, 2700)),
+    # Tongues of lava run down from the hills into the gaps that the thieves' ways leave, and
+    # crust over where a way has to cross one.
+    flows = [
+        curve([crater, crater * 0.9 + polar(190, 130), polar(192, 1330)], 30),
+        place.course((124, 2900), (128, 2000), (140, 1500), (140, 1250), (130, 1000), (146, 960),
+                     (166, 1020)),
+        place.course((38, 2900), (30, 1900), (24, 1350), (16, 1150), (8, 1130)),
+        place.course((350, 2900), (342, 2000), (334, 1600), (334, 1300), (326, 1170)),
     ]
-    surfaces.lava(ground, np.maximum(ground.line(rivers, 88) + ground.noise(150) * 22, 25 - ash))
+    reach = ground.line(flows, 100) + ground.noise(150) * 22
+    surfaces.lava(ground, np.maximum(reach, 25 - ash), crust=place.traffic(62))
     anywhere = 1 - ground.liquid
     ground.stamp(motifs.PEBBLE, 1000, 6, "705858 a48c84", anywhere)
 
