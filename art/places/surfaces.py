@@ -191,16 +191,22 @@ def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
     canvas.fill("5a1c18", smoothstep(4, 9, joint) * (lot < 0.3) * molten * 0.85)
     glow = smoothstep(110, 0, distance)
     if crust is not None:
-        # Whole plates, so that the crust's edge breaks up into floes on the melt.
+        # Broad plates of cooled rock laid edge to edge, with the heat glowing in the thin joints
+        # between them. Only whole plates are laid, so that the melt shows at the crust's ragged
+        # edge and nowhere inside it.
         crust = crust + canvas.ragged
-        joint, lot = canvas.cells(34, molten * (crust < 40), 0.38, 0.2, crust)
-        plate = smoothstep(1.5, 3.5, joint) * (lot >= 0) * molten
-        canvas.fill("ff6a14", inside(crust, 24) * molten * 0.5)
-        canvas.fill(gradient("2a1e24 3a2a2e 4c3634", lot * 5.7 % 1), plate)
-        canvas.shade(smoothstep(3.5, 12, joint) * plate * 0.18)
-        canvas.relief += smoothstep(1.5, 8, joint) * plate * 2.5
-        glow *= 1 - plate
-        canvas.liquid *= 1 - np.maximum(plate, inside(crust - 10, 8))
+        joint, lot = canvas.cells(78, molten * (crust < 90), 0.3, 0.1, crust - 8)
+        laid = (lot >= 0) * molten
+        plate = smoothstep(1.2, 2.6, joint) * laid
+        canvas.fill(gradient("ff6a14 ffb02c", smoothstep(5, 0, joint) + canvas.noise(40) * 0.2),
+                    laid)
+        tint = 1 + canvas.noise(14) * 0.03 + canvas.noise(45) * 0.04
+        canvas.fill(gradient("4a3a40 5c484c 6c5654 56444a", lot * 5.7 % 1) * tint[..., None], plate)
+        canvas.fill("9a4428", smoothstep(6, 2.6, joint) * plate * 0.6)
+        canvas.shade(smoothstep(6, 20, joint) * plate * 0.12)
+        canvas.relief += smoothstep(1.2, 7, joint) * laid * 3
+        glow = glow * (1 - plate) * np.maximum(1 - laid, 0.7)
+        canvas.liquid *= 1 - np.maximum(laid, inside(crust - 10, 8))
     canvas.glow = np.maximum(canvas.glow, glow)
 
 
