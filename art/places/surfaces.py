@@ -195,8 +195,9 @@ def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
         # between them. Only whole plates are laid, so that the melt shows at the crust's ragged
         # edge and nowhere inside it.
         crust = crust + canvas.ragged
-        joint, lot = canvas.cells(78, molten * (crust < 90), 0.3, 0.1, crust - 8)
-        laid = (lot >= 0) * molten
+        near = molten * (crust < 90)
+        joint, lot = canvas.cells(78, near, 0.3, 0.1, crust - 8)
+        laid = (lot >= 0) * near
         plate = smoothstep(1.2, 2.6, joint) * laid
         canvas.fill(gradient("ff6a14 ffb02c", smoothstep(5, 0, joint) + canvas.noise(40) * 0.2),
                     laid)
