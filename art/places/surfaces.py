@@ -179,7 +179,9 @@ def ice(canvas, distance, colours, shore):
     canvas.glow = np.maximum(canvas.glow, frozen * 0.12)
 
 
-def lava(canvas, distance, shore="2a1c20 452a28"):
+def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
+    """A flow of molten rock. Where the region `crust` is negative it has cooled into dark plates
+    that can be walked on, with the heat still showing between them."""
     distance = _flood(canvas, distance, 30, shore)
     molten = inside(distance)
     canvas.fill("ff5a14", smoothstep(90, -10, distance) ** 2 * 0.55)
@@ -187,7 +189,26 @@ def lava(canvas, distance, shore="2a1c20 452a28"):
     canvas.fill(gradient("c8200c ff5a10 ff9c1c ffd84a", heat), molten)
     joint, lot = canvas.cells(46, molten)
     canvas.fill("5a1c18", smoothstep(4, 9, joint) * (lot < 0.3) * molten * 0.85)
-    canvas.glow = np.maximum(canvas.glow, smoothstep(110, 0, distance))
+    glow = smoothstep(110, 0, distance)
+    if crust is not None:
+        # Broad plates of cooled rock laid edge to edge, with the heat glowing in the thin joints
+        # between them. Only whole plates are laid, so that the melt shows at the crust's ragged
+        # edge and nowhere inside it.
+        crust = crust + canvas.ragged
+        near = molten * (crust < 90)
+        joint, lot = canvas.cells(78, near, 0.3, 0.1, crust - 8)
+        laid = (lot >= 0) * near
+        plate = smoothstep(1.2, 2.6, joint) * laid
+        canvas.fill(gradient("ff6a14 ffb02c", smoothstep(5, 0, joint) + canvas.noise(40) * 0.2),
+                    laid)
+        tint = 1 + canvas.noise(14) * 0.03 + canvas.noise(45) * 0.04
+        canvas.fill(gradient("4a3a40 5c484c 6c5654 56444a", lot * 5.7 % 1) * tint[..., None], plate)
+        canvas.fill("9a4428", smoothstep(6, 2.6, joint) * plate * 0.6)
+        canvas.shade(smoothstep(6, 20, joint) * plate * 0.12)
+        canvas.relief += smoothstep(1.2, 7, joint) * laid * 3
+        glow = glow * (1 - plate) * np.maximum(1 - laid, 0.7)
+        canvas.liquid *= 1 - np.maximum(laid, inside(crust - 10, 8))
+    canvas.glow = np.maximum(canvas.glow, glow)
 
 
 def union(*regions):

@@ -6,6 +6,7 @@
 #include "scene/Model.h"
 #include "support/GameTest.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -249,6 +250,85 @@ TEST_F(Skies, MeetTheBeachsOpenSeaInItsOwnColour) {
       for (std::size_t band = 0; band < 3; ++band) {
         EXPECT_LE(pixel[band], high[band] + 6) << wall << " column " << column;
         EXPECT_GE(pixel[band], low[band] - 6) << wall << " column " << column;
+      }
+    }
+  }
+}
+
+/// Where the ground's texture shows a point of the world: its mesh stretches the texture so that
+/// the centre has most of the texels, evenly within each cell, so u follows x and v follows z.
+class GroundTexture {
+public:
+  GroundTexture(const scene::Mesh& ground, Pixels pixels) : _pixels(std::move(pixels)) {
+    for (const auto& vertex : ground.geometry->vertices()) {
+      _alongX[vertex.position.x * sceneryScale] = vertex.uv.x;
+      _alongZ[vertex.position.z * sceneryScale] = vertex.uv.y;
+    }
+  }
+
+  const std::uint8_t* at(double x, double z) const {
+    const auto texel = [](double share, std::size_t size) {
+      return std::min(static_cast<std::size_t>(std::max(share, 0.0) * size), size - 1);
+    };
+    return _pixels.at(texel(share(_alongZ, z), _pixels.height),
+                      texel(share(_alongX, x), _pixels.width));
+  }
+
+private:
+  static double share(const std::map<double, double>& lines, double world) {
+    const double inside = std::clamp(world, lines.begin()->first, std::prev(lines.end())->first);
+    auto clamped = lines.upper_bound(inside);
+    clamped = clamped == lines.end() ? std::prev(clamped) : clamped;
+    clamped = clamped == lines.begin() ? std::next(clamped) : clamped;
+    const auto below = std::prev(clamped);
+    return below->second + (clamped->second - below->second) * (inside - below->first) /
+                               (clamped->first - below->first);
+  }
+
+  Pixels _pixels;
+  std::map<double, double> _alongX, _alongZ;
+};
+
+/// On the fire mountain the thieves' ways cross the lava flows only where these have crusted
+/// over into dark plates, never over the glowing melt.
+using FireMountain = GameTest;
+
+TEST_F(FireMountain, LetsNoThiefWalkOnMoltenLava) {
+  constexpr int fireMountain = 17;
+  const std::string path = "awdLVL/1_" + std::to_string(fireMountain) + ".awd";
+  const auto meshes = scene::readGltf(runtime::readBytes(path), path).meshes;
+  const auto ground = std::ranges::find(meshes, "teren", &scene::Mesh::name);
+  ASSERT_NE(ground, meshes.end());
+  play(fireMountain - 1, game::TimeOfDay::EVENING);
+  const auto teren = game::Teren::ActiveTeren.lock();
+  ASSERT_TRUE(teren);
+  const GroundTexture texture(**ground, pixelsOf(teren->material));
+
+  // A foot is on the melt when the ground glows orange all round it, not just in a crack.
+  const auto molten = [&](double x, double z) {
+    for (const auto& [dx, dz] :
+         {std::pair{0.0, 0.0}, {9.0, 0.0}, {-9.0, 0.0}, {0.0, 9.0}, {0.0, -9.0}}) {
+      const std::uint8_t* texel = texture.at(x + dx, z + dz);
+      if (texel[0] < 235 || texel[1] < 70 || texel[2] > 90) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const glm::dvec2 toWorld(8, -8);
+  for (const auto& record : game::readLevelFile("levels/level17.json")) {
+    const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
+    for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
+      const glm::dvec2 from = record.path[to - 1] * toWorld, end = record.path[to] * toWorld;
+      const int steps = static_cast<int>(glm::distance(from, end) / 10) + 1;
+      for (int step = 0; step <= steps; ++step) {
+        const glm::dvec2 point = from + (end - from) * (static_cast<double>(step) / steps);
+        if (std::max(std::abs(point.x), std::abs(point.y)) < skyDistance) {
+          ASSERT_FALSE(molten(point.x, point.y))
+              << "a thief of kind " << static_cast<int>(record.MeshType) << " at time of day "
+              << static_cast<int>(record.pora) << " crosses molten lava at " << point.x << ", "
+              << point.y;
+        }
       }
     }
   }

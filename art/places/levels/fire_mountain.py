@@ -101,7 +101,7 @@ def build(place):
     place.hills(80)
     place.landmark(stronghold(rng).scaled(1.15), AHEAD, turn=15)
     crater = place.landmark(volcano(rng), 207, 1750, turn=-25)
-    place.landmark(volcano(rng).scaled(0.62), BEHIND, 1500)
+    cinder = place.landmark(volcano(rng).scaled(0.62), BEHIND, 1500)
 
     surfaces.dunes(ground, "844838 9c5c40 b4744c c88c5c", 2.2)
     crust = ground.noise(240) * 130 - 30
@@ -115,32 +115,42 @@ def build(place):
     ring = np.abs(ground.radius - 240) - 3.5
     ground.fill("ff8c20", inside(ring, 2) * 0.9 + inside(ring, 18) * 0.1)
     ground.glow = np.maximum(ground.glow * (ash > 0), inside(ring, 6))
-    rivers = [
-        curve(
-            [
-                crater,
-                crater * 0.62,
-                polar(215, 680),
-                polar(262, 640),
-                polar(305, 800),
-                polar(320, 2900),
-            ],
-            60,
-        ),
-        place.course((120, 2900), (128, 1300), (100, 740), (45, 640), (15, 1000), (25, 2700)),
+    # Tongues of lava run down from the volcanoes and the hills into every gap that the thieves'
+    # ways leave, as near the centre as those gaps reach, and crust over where a way crosses one.
+    flows = [
+        (curve([crater, crater * 0.9 + polar(190, 130), polar(192, 1330)], 30), 100),
+        (place.course((124, 2900), (128, 2000), (140, 1500), (140, 1250), (134, 1010), (146, 930),
+                      (160, 950), (168, 1060)), 105),
+        (place.course((38, 2900), (30, 1900), (24, 1350), (18, 1150), (12, 1080), (26, 1100)), 100),
+        (place.course((350, 2900), (342, 2000), (334, 1600), (334, 1300), (330, 1120)), 100),
+        (place.course((303, 2900), (303, 2000), (304, 1500), (304, 1260), (302, 1170)), 80),
+        (curve([cinder, cinder * 0.85 + polar(55, 160), polar(57, 1380), polar(58, 1190)], 30), 80),
+        (place.course((74, 2900), (73, 2000), (72, 1500), (73, 1300), (71, 1240)), 75),
     ]
-    surfaces.lava(ground, np.maximum(ground.line(rivers, 88) + ground.noise(150) * 22, 25 - ash))
+    reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows))
+    reach = reach + ground.noise(150) * 22
+    surfaces.lava(ground, np.maximum(reach, 25 - ash), crust=place.traffic(62))
     anywhere = 1 - ground.liquid
+    # How far the melt's edge is, as the lava paints it; props keep their whole foot off it.
+    melt = np.maximum(reach, 25 - ash) + ground.ragged * 0.8
+
+    def ashore(make, size=(0.85, 1.2)):
+        points = make(np.random.default_rng(0)).points
+        span = np.hypot(points[:, 0], points[:, 2]).max() * size[1]
+        return anywhere * smoothstep(span + 25, span + 55, melt)
+
     ground.stamp(motifs.PEBBLE, 1000, 6, "705858 a48c84", anywhere)
 
-    place.scatter(fire_bowl, 8, (860, 1150), where=anywhere)
-    place.scatter(palisade, 8, (880, 1250), where=anywhere, facing=True)
-    place.scatter(columns, 22, (800, 1800), (0.7, 1.7), anywhere)
+    place.scatter(fire_bowl, 8, (860, 1150), where=ashore(fire_bowl))
+    place.scatter(palisade, 8, (880, 1250), where=ashore(palisade), facing=True)
+    place.scatter(columns, 22, (800, 1800), (0.7, 1.7), ashore(columns, (0.7, 1.7)))
     place.border(vent, 20, (0.9, 1.35))
     place.border(partial(rocks.crag, swatch=_CONE), 12, (0.7, 1))
-    place.scatter(partial(plants.dead_tree, bark=_BASALT), 5, RING, (0.7, 1), anywhere)
-    place.scatter(partial(rocks.boulders, swatch=_BASALT), 24, (520, 1900), (0.4, 1.4), anywhere)
-    place.scatter(
-        partial(rocks.crystals, swatch=_EMBER, count=3), 14, (400, 1100), (0.28, 0.7), anywhere
-    )
-    place.scatter(partial(rocks.pebbles, swatch=_BASALT), 20, FIELD, (0.8, 1.6), anywhere)
+    tree = partial(plants.dead_tree, bark=_BASALT)
+    place.scatter(tree, 5, RING, (0.7, 1), ashore(tree, (0.7, 1)))
+    boulders = partial(rocks.boulders, swatch=_BASALT)
+    place.scatter(boulders, 24, (520, 1900), (0.4, 1.4), ashore(boulders, (0.4, 1.4)))
+    crystals = partial(rocks.crystals, swatch=_EMBER, count=3)
+    place.scatter(crystals, 14, (400, 1100), (0.28, 0.7), ashore(crystals, (0.28, 0.7)))
+    pebbles = partial(rocks.pebbles, swatch=_BASALT)
+    place.scatter(pebbles, 20, FIELD, (0.8, 1.6), ashore(pebbles, (0.8, 1.6)))
