@@ -138,9 +138,11 @@ def cracks(canvas, distance, size, colour, width=2.0):
     return gap
 
 
-def _flood(canvas, distance, bank, shore):
-    """Levels the land under a liquid and paints its shore. Returns the ragged distance."""
-    canvas.height *= smoothstep(70, 420, distance)
+def _flood(canvas, distance, bank, shore, level=True):
+    """Levels the land under a liquid, unless told not to, and paints its shore. Returns the
+    ragged distance."""
+    if level:
+        canvas.height *= smoothstep(70, 420, distance)
     distance = distance + canvas.ragged * 0.8
     canvas.fill(canvas.mottle(shore, 50), inside(distance - bank + canvas.noise(40) * 7))
     _sink(canvas, distance - bank, 2)
@@ -179,10 +181,11 @@ def ice(canvas, distance, colours, shore):
     canvas.glow = np.maximum(canvas.glow, frozen * 0.12)
 
 
-def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
+def lava(canvas, distance, shore="2a1c20 452a28", crust=None, level=True):
     """A flow of molten rock. Where the region `crust` is negative it has cooled into dark plates
-    that can be walked on, with the heat still showing between them."""
-    distance = _flood(canvas, distance, 30, shore)
+    that can be walked on, with the heat still showing between them. Without `level` it follows
+    the land's slopes."""
+    distance = _flood(canvas, distance, 30, shore, level)
     molten = inside(distance)
     canvas.fill("ff5a14", smoothstep(90, -10, distance) ** 2 * 0.55)
     heat = np.minimum(-distance / 80, 0.68) + canvas.noise(34) * 0.17

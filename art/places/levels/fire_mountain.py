@@ -22,6 +22,8 @@ _CONE = Swatch("4c3c50 68505c 8c5450 d05c30", courses=9, joint=0.7)
 _LAVA = Swatch("e8380c ff8c18 ffd848", glow=240)
 _SMOKE = Swatch("584c58 a89ca0")
 _EMBER = Swatch("d82810 ff8828 ffd070", glow=100)
+# Where the troughs in the land run from the crater, as (bearing, distance).
+_TROUGH = ((215, 680), (262, 640), (305, 800), (320, 2900))
 
 
 def _fluted(rng, profile, ridges):
@@ -127,9 +129,16 @@ def build(place):
         (curve([cinder, cinder * 0.85 + polar(55, 160), polar(57, 1380), polar(58, 1190)], 30), 80),
         (place.course((74, 2900), (73, 2000), (72, 1500), (73, 1300), (71, 1240)), 75),
     ]
-    reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows))
-    reach = reach + ground.noise(150) * 22
-    surfaces.lava(ground, np.maximum(reach, 25 - ash), crust=place.traffic(62))
+    swell = ground.noise(150) * 22
+    # The land keeps the shape that the level's play is balanced on, with two shallow troughs
+    # that swing round the centre, and the lava follows its slopes.
+    troughs = [
+        curve([crater, crater * 0.62, *(polar(*stop) for stop in _TROUGH)], 60),
+        place.course((120, 2900), (128, 1300), (100, 740), (45, 640), (15, 1000), (25, 2700)),
+    ]
+    ground.height *= smoothstep(70, 420, np.maximum(ground.line(troughs, 88) + swell, 25 - ash))
+    reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows)) + swell
+    surfaces.lava(ground, np.maximum(reach, 25 - ash), crust=place.traffic(62), level=False)
     anywhere = 1 - ground.liquid
     # How far the melt's edge is, as the lava paints it; props keep their whole foot off it.
     melt = np.maximum(reach, 25 - ash) + ground.ragged * 0.8
