@@ -138,10 +138,11 @@ def build(place):
     ]
     ground.height *= smoothstep(70, 420, np.maximum(ground.line(troughs, 88) + swell, 25 - ash))
     reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows)) + swell
-    surfaces.lava(ground, np.maximum(reach, 25 - ash), crust=place.traffic(62), level=False)
+    edge = np.maximum(reach, 25 - ash)
+    surfaces.lava(ground, edge, crust=place.traffic(62), level=False)
     anywhere = 1 - ground.liquid
     # How far the melt's edge is, as the lava paints it; props keep their whole foot off it.
-    melt = np.maximum(reach, 25 - ash) + ground.ragged * 0.8
+    melt = edge + ground.ragged * 0.8
 
     def ashore(make, size=(0.85, 1.2)):
         points = make(np.random.default_rng(0)).points
