@@ -42,6 +42,23 @@ double distanceToLeg(glm::dvec2 point, glm::dvec2 from, glm::dvec2 to) {
   return glm::distance(point, from + leg * std::clamp(along, 0.0, 1.0));
 }
 
+/// Calls `leg` with each thief's record of a level, at every time of day, and each stretch of
+/// ground that it walks straight along, from one point of its path to the next; a parachutist's
+/// first stretch is in the air. Stops at a test's first fatal failure.
+template <typename Leg> void forEachLeg(int level, Leg&& leg) {
+  const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+  const glm::dvec2 toWorld(8, -8);
+  for (const auto& record : game::readLevelFile("levels/level" + number + ".json")) {
+    const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
+    for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
+      leg(record, record.path[to - 1] * toWorld, record.path[to] * toWorld);
+      if (testing::Test::HasFatalFailure()) {
+        return;
+      }
+    }
+  }
+}
+
 /// One level, counted from 1, loaded by the game at night, which every level offers.
 class Place : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -140,26 +157,19 @@ TEST_P(Place, KeepsItsPropsOutOfTheWayOfEnemiesAndCamera) {
     }
   }
 
-  // Every time of day's records, each walking straight from one point of its path to the next.
-  const std::string number = (GetParam() < 10 ? "0" : "") + std::to_string(GetParam());
-  const glm::dvec2 toWorld(8, -8);
-  for (const auto& record : game::readLevelFile("levels/level" + number + ".json")) {
-    const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
+  forEachLeg(GetParam(), [&](const game::MalpaSettings& record, glm::dvec2 from, glm::dvec2 end) {
     const auto reach = reachOf(record);
-    for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
-      const glm::dvec2 from = record.path[to - 1] * toWorld, end = record.path[to] * toWorld;
-      const auto blocker = std::ranges::find_if(obstacles, [&](const glm::dvec3& obstacle) {
-        const double aside = distanceToLeg({obstacle.x, obstacle.z}, from, end);
-        return std::ranges::any_of(reach, [&](const Reach& band) {
-          return obstacle.y >= band.from && obstacle.y < band.to && aside < band.halfWidth;
-        });
+    const auto blocker = std::ranges::find_if(obstacles, [&](const glm::dvec3& obstacle) {
+      const double aside = distanceToLeg({obstacle.x, obstacle.z}, from, end);
+      return std::ranges::any_of(reach, [&](const Reach& band) {
+        return obstacle.y >= band.from && obstacle.y < band.to && aside < band.halfWidth;
       });
-      ASSERT_EQ(blocker, obstacles.end())
-          << "in the way of a thief of kind " << static_cast<int>(record.MeshType)
-          << " at time of day " << static_cast<int>(record.pora) << ", at " << blocker->x << ", "
-          << blocker->z << ", " << blocker->y << " above the ground";
-    }
-  }
+    });
+    ASSERT_EQ(blocker, obstacles.end())
+        << "in the way of a thief of kind " << static_cast<int>(record.MeshType)
+        << " at time of day " << static_cast<int>(record.pora) << ", at " << blocker->x << ", "
+        << blocker->z << ", " << blocker->y << " above the ground";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Place, testing::Range(1, levelCount + 1));
@@ -315,23 +325,18 @@ TEST_F(FireMountain, LetsNoThiefWalkOnMoltenLava) {
     }
     return true;
   };
-  const glm::dvec2 toWorld(8, -8);
-  for (const auto& record : game::readLevelFile("levels/level17.json")) {
-    const bool firstLegInAir = record.TypChodzenia == game::MonkeyMoveTypes::LATANIE;
-    for (std::size_t to = firstLegInAir ? 2 : 1; to < record.path.size(); ++to) {
-      const glm::dvec2 from = record.path[to - 1] * toWorld, end = record.path[to] * toWorld;
-      const int steps = static_cast<int>(glm::distance(from, end) / 10) + 1;
-      for (int step = 0; step <= steps; ++step) {
-        const glm::dvec2 point = from + (end - from) * (static_cast<double>(step) / steps);
-        if (std::max(std::abs(point.x), std::abs(point.y)) < skyDistance) {
-          ASSERT_FALSE(molten(point.x, point.y))
-              << "a thief of kind " << static_cast<int>(record.MeshType) << " at time of day "
-              << static_cast<int>(record.pora) << " crosses molten lava at " << point.x << ", "
-              << point.y;
-        }
+  forEachLeg(fireMountain, [&](const game::MalpaSettings& record, glm::dvec2 from, glm::dvec2 end) {
+    const int steps = static_cast<int>(glm::distance(from, end) / 10) + 1;
+    for (int step = 0; step <= steps; ++step) {
+      const glm::dvec2 point = from + (end - from) * (static_cast<double>(step) / steps);
+      if (std::max(std::abs(point.x), std::abs(point.y)) < skyDistance) {
+        ASSERT_FALSE(molten(point.x, point.y))
+            << "a thief of kind " << static_cast<int>(record.MeshType) << " at time of day "
+            << static_cast<int>(record.pora) << " crosses molten lava at " << point.x << ", "
+            << point.y;
       }
     }
-  }
+  });
 }
 
 } // namespace
