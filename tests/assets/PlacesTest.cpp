@@ -59,18 +59,30 @@ template <typename Leg> void forEachLeg(int level, Leg&& leg) {
   }
 }
 
-/// One level, counted from 1, loaded by the game at night, which every level offers.
-class Place : public GameTest, public testing::WithParamInterface<int> {
+/// A level, counted from 1, loaded by the game, beside the meshes of its baked scenery file.
+class LoadedLevel : public GameTest {
 protected:
-  void SetUp() override {
-    const std::string path = "awdLVL/1_" + std::to_string(GetParam()) + ".awd";
+  void load(int level, game::TimeOfDay pora) {
+    const std::string path = "awdLVL/1_" + std::to_string(level) + ".awd";
     meshes = scene::readGltf(runtime::readBytes(path), path).meshes;
-    play(GetParam() - 1, game::TimeOfDay::NIGHT);
+    play(level - 1, pora);
     teren = game::Teren::ActiveTeren.lock();
     ASSERT_TRUE(teren);
 
     ASSERT_EQ(std::ranges::count(meshes, "teren", &scene::Mesh::name), 1);
     ground = *std::ranges::find(meshes, "teren", &scene::Mesh::name);
+  }
+
+  std::vector<base::Ref<scene::Mesh>> meshes;
+  base::Ref<scene::Mesh> ground;
+  base::Ref<game::Teren> teren;
+};
+
+/// Each level at night, which every level offers.
+class Place : public LoadedLevel, public testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(load(GetParam(), game::TimeOfDay::NIGHT));
     for (const auto& mesh : meshes) {
       if (mesh != ground) {
         std::ranges::copy(surfacePoints(*mesh), std::back_inserter(props));
@@ -82,9 +94,6 @@ protected:
     return point.y - teren->getHeightAt(point.x, point.z);
   }
 
-  std::vector<base::Ref<scene::Mesh>> meshes;
-  base::Ref<scene::Mesh> ground;
-  base::Ref<game::Teren> teren;
   std::vector<base::Vec3> props;
 };
 
@@ -285,14 +294,18 @@ public:
   }
 
 private:
+  /// Between two lines of the mesh the texture runs evenly; beyond the outermost it stops.
   static double share(const std::map<double, double>& lines, double world) {
-    const double inside = std::clamp(world, lines.begin()->first, std::prev(lines.end())->first);
-    auto clamped = lines.upper_bound(inside);
-    clamped = clamped == lines.end() ? std::prev(clamped) : clamped;
-    clamped = clamped == lines.begin() ? std::next(clamped) : clamped;
-    const auto below = std::prev(clamped);
-    return below->second + (clamped->second - below->second) * (inside - below->first) /
-                               (clamped->first - below->first);
+    const auto above = lines.upper_bound(world);
+    if (above == lines.begin()) {
+      return above->second;
+    }
+    if (above == lines.end()) {
+      return std::prev(above)->second;
+    }
+    const auto below = std::prev(above);
+    return below->second +
+           (above->second - below->second) * (world - below->first) / (above->first - below->first);
   }
 
   Pixels _pixels;
@@ -301,18 +314,12 @@ private:
 
 /// On the fire mountain the thieves' ways cross the lava flows only where these have crusted
 /// over into dark plates, never over the glowing melt.
-using FireMountain = GameTest;
+using FireMountain = LoadedLevel;
 
 TEST_F(FireMountain, LetsNoThiefWalkOnMoltenLava) {
   constexpr int fireMountain = 17;
-  const std::string path = "awdLVL/1_" + std::to_string(fireMountain) + ".awd";
-  const auto meshes = scene::readGltf(runtime::readBytes(path), path).meshes;
-  const auto ground = std::ranges::find(meshes, "teren", &scene::Mesh::name);
-  ASSERT_NE(ground, meshes.end());
-  play(fireMountain - 1, game::TimeOfDay::EVENING);
-  const auto teren = game::Teren::ActiveTeren.lock();
-  ASSERT_TRUE(teren);
-  const GroundTexture texture(**ground, pixelsOf(teren->material));
+  ASSERT_NO_FATAL_FAILURE(load(fireMountain, game::TimeOfDay::EVENING));
+  const GroundTexture texture(*ground, pixelsOf(teren->material));
 
   // A foot is on the melt when the ground glows orange all round it, not just in a crack.
   const auto molten = [&](double x, double z) {
