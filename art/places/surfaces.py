@@ -181,11 +181,11 @@ def ice(canvas, distance, colours, shore):
     canvas.glow = np.maximum(canvas.glow, frozen * 0.12)
 
 
-def lava(canvas, distance, shore="2a1c20 452a28", crust=None, level=True):
-    """A flow of molten rock. Where the region `crust` is negative it has cooled into dark plates
-    that can be walked on, with the heat still showing between them. Without `level` it follows
-    the land's slopes."""
-    distance = _flood(canvas, distance, 30, shore, level)
+def lava(canvas, distance, shore="2a1c20 452a28", crust=None):
+    """A flow of molten rock, which follows the land's slopes. Where the region `crust` is
+    negative it has cooled into dark plates that can be walked on, with the heat still showing
+    between them."""
+    distance = _flood(canvas, distance, 30, shore, level=False)
     molten = inside(distance)
     canvas.fill("ff5a14", smoothstep(90, -10, distance) ** 2 * 0.55)
     heat = np.minimum(-distance / 80, 0.68) + canvas.noise(34) * 0.17

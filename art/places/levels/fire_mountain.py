@@ -139,7 +139,7 @@ def build(place):
     ground.height *= smoothstep(70, 420, np.maximum(ground.line(troughs, 88) + swell, 25 - ash))
     reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows)) + swell
     edge = np.maximum(reach, 25 - ash)
-    surfaces.lava(ground, edge, crust=place.traffic(62), level=False)
+    surfaces.lava(ground, edge, crust=place.traffic(62))
     anywhere = 1 - ground.liquid
     # How far the melt's edge is, as the lava paints it; props keep their whole foot off it.
     melt = edge + ground.ragged * 0.8
