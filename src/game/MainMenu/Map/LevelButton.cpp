@@ -12,6 +12,7 @@
 #include "game/PoziomyPackage/MemPoziom.h"
 #include "ui/Button.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -105,12 +106,18 @@ void LevelButton::showUnlockInfo() {
 
   const auto unlockNow = window->addNew<SmButton>(_unlockNowPicture->AtfTexture());
   unlockNow->Load();
-  unlockNow->setPosition(-unlockNow->width() / 2, unlockNow->height() / 2);
+  // On a tall screen the letters grow with its height while the stage stays 1024 wide, so the
+  // message wraps onto a second line that would reach under the button: then the button moves
+  // down below it, and the band grows by as much at both edges to keep it on the band.
+  constexpr double gapUnderText = 10;
+  const double top = std::max(unlockNow->height() / 2, window->textBottom() + gapUnderText);
+  unlockNow->setPosition(-unlockNow->width() / 2, top);
   unlockNow->triggerFun = {this, [this, &message = *window] {
                              message.remove();
                              askToUnlock();
                            }};
-  popUp::setTloHeight(popUp::tloHeight() + unlockNow->height());
+  popUp::setTloHeight(popUp::tloHeight() + unlockNow->height() +
+                      2 * (top - unlockNow->height() / 2));
 }
 
 void LevelButton::askToUnlock() {

@@ -30,6 +30,10 @@ int InfoPopUp::TextSize() {
   return base::toInt(onScreen(24));
 }
 
+double InfoPopUp::textBottom() const {
+  return _text->y() + _text->textBounds().bottom();
+}
+
 base::Ref<InfoPopUp> InfoPopUp::ShowInfo(std::string val, bool useAsHtml, std::uint32_t col,
                                          double backGoundAlpha, base::Callback<> onExitCall) {
   static const auto window = base::make<InfoPopUp>();

@@ -20,6 +20,9 @@ public:
   /// The size of a message's letters, for sizing the highlighted parts of one.
   static int TextSize();
 
+  /// How far below the window's middle the message's last line ends.
+  double textBottom() const;
+
 private:
   void onTouch(ui::TouchEvent& event);
 

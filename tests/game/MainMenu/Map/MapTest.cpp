@@ -356,4 +356,36 @@ TEST_F(MapTest, WithNeitherComicSeenAFinishedWorldShowsTheStartComicAndTheEndCom
   EXPECT_FALSE(shows(picture::startComic));
 }
 
+/// A locked level's message at sizes where it takes one line and, on tall screens, two.
+class LockedLevelMessageTest : public ProgressTest,
+                               public testing::WithParamInterface<runtime::ScreenSize> {};
+
+TEST_P(LockedLevelMessageTest, KeepsItsUnlockButtonUnderTheText) {
+  setup.size = GetParam();
+  openMap();
+  game().press(picture::level(1));
+  game().waitFor(picture::unlockNow);
+  settle();
+  const ui::ScreenItem text =
+      game().waitFor("you must colect at least 3 stars from previous level to unlock this one.");
+  const ui::Rect button = game().waitFor(picture::unlockNow).area;
+
+  EXPECT_GE(button.y, text.area.bottom());
+  if (text.lines == 1) {
+    // Where the message fits on one line, the button's top lies half its height below the middle.
+    EXPECT_NEAR(button.y - game().screen().centre().y, button.height / 2, 1);
+  } else {
+    EXPECT_EQ(text.lines, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LockedLevelMessageTest,
+                         testing::Values(runtime::ScreenSize{1280, 720},
+                                         runtime::ScreenSize{800, 1280},
+                                         runtime::ScreenSize{1024, 1280}),
+                         [](const auto& size) {
+                           return std::to_string(size.param.width) + "x" +
+                                  std::to_string(size.param.height);
+                         });
+
 } // namespace
