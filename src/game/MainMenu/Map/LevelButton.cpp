@@ -108,7 +108,8 @@ void LevelButton::showUnlockInfo() {
   unlockNow->Load();
   // On a tall screen the letters grow with its height while the stage stays 1024 wide, so the
   // message wraps onto a second line that would reach under the button: then the button moves
-  // down below it, and the band grows by as much at both edges to keep it on the band.
+  // down below it, and the band grows by as much at both edges, so the button keeps its place
+  // against the band's lower edge.
   constexpr double gapUnderText = 10;
   const double top = std::max(unlockNow->height() / 2, window->textBottom() + gapUnderText);
   unlockNow->setPosition(-unlockNow->width() / 2, top);
