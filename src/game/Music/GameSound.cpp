@@ -36,6 +36,9 @@ void GameSound::play(double startTime, int loops, double vol, base::Callback<> o
   _loops = loops;
   _onCompleted = std::move(onCompleted);
   setVolume(vol);
+  // A followed sound, played again or resumed, starts at its distance's volume rather than at
+  // full volume until the next frame's step.
+  attenuate();
   GameMusic::registerSound(base::share(this));
 }
 
@@ -75,6 +78,9 @@ void GameSound::setTarget3d(const scene::Node* target) {
   auto& gameEnterFrame = EventCenterEngine::instance().gameEnterFrame;
   if (target) {
     gameEnterFrame.add({this, &GameSound::attenuate});
+    // A listener added while the frame's signal runs is first called on the next frame, and the
+    // mixer would meanwhile start a far sound's attack at full volume.
+    attenuate();
   } else {
     gameEnterFrame.remove({this, &GameSound::attenuate});
   }

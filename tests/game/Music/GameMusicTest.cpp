@@ -67,13 +67,21 @@ TEST_F(GameMusicTest, APausableSoundGoesOnWhereThePauseStoppedIt) {
 TEST_F(GameMusicTest, AFollowedSoundFadesWithTheDistanceFromTheCentre) {
   game();
   scene::Node rider;
-  const auto sound = GameSound::playOnce(motor, 0.8);
+  rider.setZ(1500);
+  const auto sound = base::make<GameSound>(motor, true);
+  sound->play(0, 1, 0.8);
   sound->setTarget3d(&rider);
+  EXPECT_DOUBLE_EQ(sound->Volume(), 0.2) << "from the start";
   for (const auto& [z, volume] : {std::pair{0, 0.8}, {1000, 0.4}, {2500, 0}}) {
     rider.setZ(z);
     game().frames(1);
     EXPECT_DOUBLE_EQ(sound->Volume(), volume);
   }
+
+  rider.setZ(1000);
+  Main::PauseApplication();
+  Main::ResumeApplication();
+  EXPECT_DOUBLE_EQ(sound->Volume(), 0.4) << "on resuming";
 }
 
 TEST_F(GameMusicTest, ASecondFadeTakesOverFromWhereTheFirstStood) {
