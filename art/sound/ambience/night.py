@@ -34,11 +34,13 @@ def frog_pond(rng):
 
 
 @_scene(3)
-def low_tide(rng):
+def meadow(rng):
     return (
-        at(0, surf(rng, SECONDS, waves=3))
-        + at(-9, crickets(rng, SECONDS, 3, pitch=3300, chirps_per_second=1.4))
-        + at(-7, calling(rng, SECONDS, wild.peeper, 3, -0.7, 0.9))
+        at(-8, wind(rng, SECONDS, leaves=0.08))
+        + at(-2, crickets(rng, SECONDS, 7, pitch=3600, chirps_per_second=2))
+        + at(-5, calling(rng, SECONDS, wild.peeper, 7, 0.6, 0.5))
+        + at(-8, calling(rng, SECONDS, wild.peeper, 5, -0.6, 0.8))
+        + at(-3, calling(rng, SECONDS, wild.owl, 2, -0.4, 0.9))
     )
 
 
