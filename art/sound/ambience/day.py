@@ -2,7 +2,7 @@
 
 from ..cue import cue
 from . import wildlife as wild
-from .weather import at, moan, stream, surf, wind
+from .weather import at, far, moan, stream, surf, wind
 from .wildlife import calling
 
 SECONDS = 32
@@ -21,6 +21,8 @@ def clearing(rng):
         + at(-2, calling(rng, SECONDS, wild.oriole, 4, 0.3))
         + at(-4, calling(rng, SECONDS, wild.dove, 3, -0.2, 0.7))
         + at(-8, calling(rng, SECONDS, wild.bee, 2, 0.5, 0.1))
+        # The sea beyond the trees, far off and soft enough for the grove and the beach alike.
+        + at(-8, far(surf(rng, SECONDS, waves=3), 1000))
     )
 
 
