@@ -11,7 +11,7 @@ from art.places.props.dressing import VERGE
 from art.places.shapes import box, join, lathe, plate
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=3, day_sound="jungle/3", night_sound="twinlight/1", butterflies=True)
+SETTINGS = Settings(sky=3, day_sound="jungle/4", night_sound="twinlight/4", butterflies=True)
 _CROWNS = [
     Swatch("a83818 f07820 ffb840"),
     Swatch("801c28 d03830 f87048"),

@@ -13,7 +13,7 @@ from art.places.props.dressing import VERGE
 from art.places.shapes import join, lathe, tube
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=4, day_sound="jungle/1", night_sound="twinlight/4", camera_distance=420)
+SETTINGS = Settings(sky=4, day_sound="jungle/3", night_sound="twinlight/1", camera_distance=420)
 _GREY_BARK = Swatch("8c6450 b48c6c c8a480")
 _ACACIA = Swatch("3c682c 709834 b4c44c")
 _KOPJE = Swatch("9c6448 c8906c e8bc8c")

@@ -13,7 +13,7 @@ from art.places.props import buildings, dressing, plants, rocks, things
 from art.places.shapes import box, cylinder, lathe, loft, tube
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=3, day_sound="jungle/2", night_sound="twinlight/4", butterflies=True)
+SETTINGS = Settings(sky=3, day_sound="jungle/1", night_sound="twinlight/3", butterflies=True)
 _BLOSSOM = Swatch("d0588c f890b8 ffd4e4")
 _PALE_BLOSSOM = Swatch("d888b0 fcc4dc fff4f8")
 _JADE = Swatch("1c7068 40a890", courses=5, joint=0.78)

@@ -15,7 +15,7 @@ from art.places.shapes import ball, curve, dome, join, lathe, tube
 from art.places.swatches import Swatch
 
 # The most crowded level, so its scenery is the lightest.
-SETTINGS = Settings(sky=4, day_sound="jungle/3", night_sound="twinlight/1", ground_cells=28)
+SETTINGS = Settings(sky=4, day_sound="twinlight/5", night_sound="twinlight/5", ground_cells=28)
 _BASALT = Swatch("382c38 5c4850 887070")
 _COLUMN = Swatch("b8482c 483848 64506c 9c8494", courses=6, joint=0.6)
 _CONE = Swatch("4c3c50 68505c 8c5450 d05c30", courses=9, joint=0.7)

@@ -14,7 +14,7 @@ from art.places.props.dressing import RING
 from art.places.shapes import ball, box, dome, lathe, plate
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=3, day_sound="jungle/1", night_sound="twinlight/3", snow=True)
+SETTINGS = Settings(sky=3, day_sound="twinlight/5", night_sound="twinlight/5", snow=True)
 _ICE = Swatch("3c94dc 7cd4f8 e0fcff")
 _LIT_ICE = Swatch("38a0f0 88e4ff f0ffff", glow=170)
 _GLACIER = Swatch("3c88d4 60b0ec 98d8f8 e8f8ff")

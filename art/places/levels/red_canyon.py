@@ -11,7 +11,7 @@ from art.places.props import dressing, plants, rocks, things
 from art.places.shapes import ball, beam, box, join, lathe, slab
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=4, day_sound="jungle/2", night_sound="twinlight/5")
+SETTINGS = Settings(sky=4, day_sound="twinlight/5", night_sound="twinlight/5")
 _STRATA = Swatch("b04830 cc603c e08c58 bc5034 d4744a e8a470 c45838", stripes=13)
 _RUBBLE = Swatch("a04430 d0704c f0a070")
 _SAGE = Swatch("587858 88a878 c0d09c")

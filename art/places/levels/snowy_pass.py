@@ -12,7 +12,7 @@ from art.places.props.dressing import VERGE
 from art.places.shapes import box, join, lathe, tube
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=3, day_sound="jungle/4", night_sound="twinlight/2", snow=True)
+SETTINGS = Settings(sky=3, day_sound="twinlight/5", night_sound="twinlight/5", snow=True)
 _LOGS = Swatch("7c4828 b87440", courses=7, joint=0.5)
 _BERRY_BUSH = Swatch("1c5848 2c7858 e8f2ff ffffff")
 

@@ -14,7 +14,7 @@ from art.places.props.dressing import BEYOND
 from art.places.shapes import box, curve, disc, join, lathe, plate, skirt, slab, tube
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=1, day_sound="jungle/4", night_sound="twinlight/3", butterflies=True)
+SETTINGS = Settings(sky=1, day_sound="jungle/2", night_sound="twinlight/2", butterflies=True)
 _MARSH = Swatch("2c6038 5c9038 a4c050")
 _PAINTS = [Swatch("c03028 f05c3c"), Swatch("188c94 40c4bc"), Swatch("d89418 ffd048")]
 

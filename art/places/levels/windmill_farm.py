@@ -13,7 +13,7 @@ from art.places.props import buildings, dressing, plants, things
 from art.places.shapes import ball, beam, box, disc, dome, join, lathe
 from art.places.swatches import Swatch
 
-SETTINGS = Settings(sky=1, day_sound="jungle/3", night_sound="twinlight/2", butterflies=True)
+SETTINGS = Settings(sky=1, day_sound="jungle/3", night_sound="twinlight/3", butterflies=True)
 _BARN = Swatch("b42c28 e04c38", courses=8, joint=0.78)
 _WHEAT = Swatch("c08c24 f0c440 fff090")
 _CANVAS = Swatch("f0e4c8 fffaec", courses=5)

@@ -2,7 +2,7 @@
 
 from ..cue import cue
 from . import wildlife as wild
-from .weather import at, moan, stream, surf, wind
+from .weather import at, far, moan, stream, surf, wind
 from .wildlife import calling
 
 SECONDS = 32
@@ -21,6 +21,8 @@ def clearing(rng):
         + at(-2, calling(rng, SECONDS, wild.oriole, 4, 0.3))
         + at(-4, calling(rng, SECONDS, wild.dove, 3, -0.2, 0.7))
         + at(-8, calling(rng, SECONDS, wild.bee, 2, 0.5, 0.1))
+        # The sea beyond the trees, far off and soft enough for the grove and the beach alike.
+        + at(-8, far(surf(rng, SECONDS, waves=3), 1000))
     )
 
 
@@ -36,12 +38,14 @@ def riverbank(rng):
 
 
 @_scene(3)
-def shore(rng):
+def meadow(rng):
     return (
-        at(0, surf(rng, SECONDS, waves=4))
-        + at(-9, wind(rng, SECONDS, leaves=0.5))
-        + at(0, calling(rng, SECONDS, wild.gull, 4, 0.55, 0.5))
-        + at(-7, calling(rng, SECONDS, wild.gull, 3, -0.7, 0.9))
+        at(-6, wind(rng, SECONDS, leaves=0.35))
+        + at(-6, calling(rng, SECONDS, wild.bee, 3, 0.4, 0.1))
+        + at(-8, calling(rng, SECONDS, wild.honeybee, 5, -0.5, 0.3))
+        + at(-2, calling(rng, SECONDS, wild.lark, 3, 0.15, 0.8))
+        + at(-4, calling(rng, SECONDS, wild.finch, 4, -0.7, 0.5))
+        + at(-6, calling(rng, SECONDS, wild.warbler, 4, 0.7, 0.6))
     )
 
 

@@ -2,7 +2,7 @@
 
 from ..cue import cue
 from . import wildlife as wild
-from .weather import at, moan, stream, surf, wind
+from .weather import at, far, moan, stream, surf, wind
 from .wildlife import calling, crickets
 
 SECONDS = 32
@@ -34,11 +34,13 @@ def frog_pond(rng):
 
 
 @_scene(3)
-def low_tide(rng):
+def meadow(rng):
     return (
-        at(0, surf(rng, SECONDS, waves=3))
-        + at(-9, crickets(rng, SECONDS, 3, pitch=3300, chirps_per_second=1.4))
-        + at(-7, calling(rng, SECONDS, wild.peeper, 3, -0.7, 0.9))
+        at(-8, wind(rng, SECONDS, leaves=0.08))
+        + at(-2, crickets(rng, SECONDS, 7, pitch=3600, chirps_per_second=2))
+        + at(-5, calling(rng, SECONDS, wild.peeper, 7, 0.6, 0.5))
+        + at(-8, calling(rng, SECONDS, wild.peeper, 5, -0.6, 0.8))
+        + at(-3, calling(rng, SECONDS, wild.owl, 2, -0.4, 0.9))
     )
 
 
@@ -55,11 +57,11 @@ def deep_forest(rng):
 
 
 @_scene(5)
-def high_pass(rng):
+def windy_night(rng):
+    """Bare ground under a strong wind: sand, snow, rock or ash, with nothing singing."""
     return (
-        at(-4, wind(rng, SECONDS, leaves=0.12))
-        + at(-5, moan(rng, SECONDS, 330, 495, 740))
-        + at(0, calling(rng, SECONDS, wild.howl, 2, 0.6, 1))
-        + at(-6, calling(rng, SECONDS, wild.owl, 1, -0.7, 1))
-        + at(-14, crickets(rng, SECONDS, 2, pitch=3700, chirps_per_second=1))
+        at(-2, wind(rng, SECONDS, leaves=0.1))
+        + at(-5, moan(rng, SECONDS, 220, 330, 495))
+        + at(-9, far(surf(rng, SECONDS, waves=3), 600))
+        + at(-1, calling(rng, SECONDS, wild.howl, 2, 0.6, 1))
     )

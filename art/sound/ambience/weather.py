@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..dsp import TAU, clock, db, drift, fold, mix, noise, pan
+from ..dsp import TAU, clock, db, drift, fold, lowpass, mix, noise, pan
 from ..effects.materials import bubble
 from ..master import average_loudness
 
@@ -66,3 +66,9 @@ def surf(rng, seconds, waves):
         + 0.8 * _wide(rng, seconds, 400, 2400, -2) * swell(0.5)
         + 0.25 * _wide(rng, seconds, 2000, 6500, -3) * (0.05 + swell(1.5))
     )
+
+
+def far(bed, cutoff):
+    """A bed heard from a long way off, with only its lows left. The filter runs on through a
+    second pass of the loop, so that the end leads into the start as it did before."""
+    return lowpass(np.concatenate([bed, bed]), cutoff)[len(bed) :]

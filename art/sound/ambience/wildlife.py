@@ -89,6 +89,17 @@ def whipbird(rng):
     )
 
 
+def lark(rng):
+    """A long tumbling song from high above a field."""
+
+    def figure(_):
+        return _note(
+            rng.uniform(0.035, 0.08), *rng.uniform(2700, 4900, 2), trill=rng.choice([0, 0.05])
+        )
+
+    return _series(rng.integers(24, 38), 0.07, figure)
+
+
 def dove(rng):
     pitch = rng.uniform(470, 510)
     return mix(
@@ -223,6 +234,12 @@ def cicada(rng):
 def bee(rng):
     pitch = 205 * (1 + 0.04 * drift(rng, 3, 2.5))
     return tone(pitch, [1 / n for n in range(1, 12)]) * gate(3, 1.5, 1.5)
+
+
+def honeybee(rng):
+    """A smaller bee than the bumbling one, higher and more restless, passing close by."""
+    pitch = rng.uniform(230, 290) * (1 + 0.07 * drift(rng, 2.4, 4))
+    return tone(pitch, [0.9 / n for n in range(1, 14)]) * gate(2.4, 1.1, 1.1)
 
 
 def bat(rng):

@@ -10,7 +10,7 @@ def _outdoors(*layers):
     return reverb(mix(*layers), 0.35, 0.14)
 
 
-@cue("m1", loudness=-16, gain=0.6)
+@cue("m1", loudness=-19, gain=0.6)
 def hi_yah(rng):
     return _outdoors(
         0.6 * syllable(rng, 0.13, (430, 540, 520), "ii", breath=0.35),
@@ -18,7 +18,7 @@ def hi_yah(rng):
     )
 
 
-@cue("m2", loudness=-16, gain=0.6)
+@cue("m2", loudness=-19, gain=0.6)
 def oo_oo_aah(rng):
     return _outdoors(
         0.65 * chatter(rng, [(440, "uu"), (520, "uo")], 0.14, breath=0.25),
@@ -26,7 +26,7 @@ def oo_oo_aah(rng):
     )
 
 
-@cue("m3", loudness=-16, gain=0.6)
+@cue("m3", loudness=-19, gain=0.6)
 def wa_hoo(rng):
     return _outdoors(
         syllable(rng, 0.2, (340, 500, 540, 480), "uaa", rasp=0.2),
