@@ -119,22 +119,6 @@ def parrot(rng):
     )
 
 
-def gull(rng):
-    pitch = rng.uniform(1050, 1250)
-    return _series(
-        rng.integers(3, 6),
-        0.33,
-        lambda share: syllable(
-            rng,
-            0.27,
-            np.array([0.8, 1.2, 1.05, 0.8]) * pitch * (1 - 0.15 * share),
-            "iea",
-            throat=1.6,
-            rasp=0.2,
-        ),
-    )
-
-
 def troop(rng):
     pitch = rng.uniform(380, 460)
     return chatter(
