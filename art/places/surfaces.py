@@ -138,11 +138,17 @@ def cracks(canvas, distance, size, colour, width=2.0):
     return gap
 
 
+def hollow(canvas, distance):
+    """Sinks the land into a flat-bottomed hollow, such as a liquid's bed or a dry trough, where
+    `distance` from its middle is small."""
+    canvas.height *= smoothstep(70, 420, distance)
+
+
 def _flood(canvas, distance, bank, shore, level=True):
     """Levels the land under a liquid, unless told not to, and paints its shore. Returns the
     ragged distance."""
     if level:
-        canvas.height *= smoothstep(70, 420, distance)
+        hollow(canvas, distance)
     distance = distance + canvas.ragged * 0.8
     canvas.fill(canvas.mottle(shore, 50), inside(distance - bank + canvas.noise(40) * 7))
     _sink(canvas, distance - bank, 2)

@@ -136,7 +136,7 @@ def build(place):
         curve([crater, crater * 0.62, *(polar(*stop) for stop in _TROUGH)], 60),
         place.course((120, 2900), (128, 1300), (100, 740), (45, 640), (15, 1000), (25, 2700)),
     ]
-    ground.height *= smoothstep(70, 420, np.maximum(ground.line(troughs, 88) + swell, 25 - ash))
+    surfaces.hollow(ground, np.maximum(ground.line(troughs, 88) + swell, 25 - ash))
     reach = surfaces.union(*(ground.line([flow], width) for flow, width in flows)) + swell
     edge = np.maximum(reach, 25 - ash)
     surfaces.lava(ground, edge, crust=place.traffic(62))
