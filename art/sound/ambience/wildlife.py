@@ -215,15 +215,19 @@ def cicada(rng):
     )
 
 
+def _buzz(rng, seconds, pitch, wander, rate, overtones, fade, level=1):
+    """Wings humming past: a tone rich in overtones whose pitch wavers as the insect turns."""
+    pitch = pitch * (1 + wander * drift(rng, seconds, rate))
+    return tone(pitch, [level / n for n in range(1, overtones)]) * gate(seconds, fade, fade)
+
+
 def bee(rng):
-    pitch = 205 * (1 + 0.04 * drift(rng, 3, 2.5))
-    return tone(pitch, [1 / n for n in range(1, 12)]) * gate(3, 1.5, 1.5)
+    return _buzz(rng, 3, 205, 0.04, 2.5, 12, 1.5)
 
 
 def honeybee(rng):
     """A smaller bee than the bumbling one, higher and more restless, passing close by."""
-    pitch = rng.uniform(230, 290) * (1 + 0.07 * drift(rng, 2.4, 4))
-    return tone(pitch, [0.9 / n for n in range(1, 14)]) * gate(2.4, 1.1, 1.1)
+    return _buzz(rng, 2.4, rng.uniform(230, 290), 0.07, 4, 14, 1.1, level=0.9)
 
 
 def bat(rng):
