@@ -11,6 +11,15 @@ from art.common.paths import writable
 _BC1, _BC3, _CLUSTER_FIT = 1, 4, 32
 _compress_image = ctypes.CDLL("libsquish.so.0")._ZN6squish13CompressImageEPKhiiPviPf
 
+# Which of the header's fields are filled in, and what the surface holds.
+_CAPS, _HEIGHT, _WIDTH, _PIXEL_FORMAT = 0x1, 0x2, 0x4, 0x1000
+_MIPMAP_COUNT, _LINEAR_SIZE = 0x20000, 0x80000
+_TEXTURE, _COMPLEX, _MIPMAP = 0x1000, 0x8, 0x400000
+# The pixel format is named by four letters, not described by masks.
+_FOUR_CC = 0x4
+# The sizes in bytes of the header after its magic, and of the pixel format within it.
+_HEADER_SIZE, _PIXEL_FORMAT_SIZE = 124, 32
+
 
 def _blocks(image, alpha):
     width, height = image.size
@@ -35,12 +44,16 @@ def write_atf(path, image, mipmaps=True):
         levels.append(_halved(levels[-1]))
     data = [_blocks(level, alpha) for level in levels]
 
-    flags = 0x81007 | (0x20000 if mipmaps else 0)
-    caps = 0x1000 | (0x400008 if mipmaps else 0)
-    header = struct.pack(
-        "<4s7I44x", b"DDS ", 124, flags, image.height, image.width, len(data[0]), 0, len(levels)
-    )
-    header += struct.pack("<2I4s20xI16x", 32, 4, b"DXT5" if alpha else b"DXT1", caps)
+    flags = _CAPS | _HEIGHT | _WIDTH | _PIXEL_FORMAT | _LINEAR_SIZE
+    caps = _TEXTURE
+    if mipmaps:
+        flags |= _MIPMAP_COUNT
+        caps |= _COMPLEX | _MIPMAP
+    # Height, width, the bytes of the largest level, a depth of none, and the count of levels.
+    layout = (image.height, image.width, len(data[0]), 0, len(levels))
+    header = struct.pack("<4s7I44x", b"DDS ", _HEADER_SIZE, flags, *layout)
+    fourcc = b"DXT5" if alpha else b"DXT1"
+    header += struct.pack("<2I4s20xI16x", _PIXEL_FORMAT_SIZE, _FOUR_CC, fourcc, caps)
     writable(path).write_bytes(header + b"".join(data))
 
 
