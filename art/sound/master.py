@@ -17,7 +17,10 @@ _LEAD_OUT = 1152
 
 
 def _power(sound, window):
-    """K-weighted power in a sliding window."""
+    """K-weighted power in a sliding window, a value every 10 ms."""
+    # The weighting's shelf lifts the highs as the ear hears them, by 3 dB at 2 kHz and 4 dB from
+    # 4 kHz up; its published coefficients are for 48 kHz, and close enough at this rate. The 50 Hz
+    # high-pass below stands in for the weighting's low cut.
     shelved = sig.lfilter(
         [1.53084, -2.65098, 1.16908], [1, -1.66366, 0.71260], stereo(sound), axis=0
     )
@@ -26,6 +29,7 @@ def _power(sound, window):
 
 
 def _lufs(power):
+    # The offset is part of the loudness scale's definition.
     return 10 * np.log10(power) - 0.691
 
 
