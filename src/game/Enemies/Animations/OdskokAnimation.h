@@ -9,8 +9,8 @@ class Malpa;
 
 /// The flight of an enemy that a hit has thrown back ("odskok").
 ///
-/// A death throw scores as it flies and ends on landing, and so ends a gorilla's knock-back. A
-/// monkey that is knocked back lies dazed after it, open to another hit.
+/// A death throw scores as it flies and ends on landing, as does a gorilla's knock-back. A monkey
+/// that is knocked back lies dazed after it, open to another hit.
 class OdskokAnimation final : public AnimationBase {
 public:
   OdskokAnimation(Malpa& monkey, const Hit& hit, bool isDie = false);
