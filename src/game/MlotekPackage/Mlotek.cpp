@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "game/AssetsPackage/AtfLoader.h"
+#include "game/Constants/Consts.h"
 #include "game/Enemies/Malpa.h"
 #include "game/MlotekPackage/Hammers/HammerBase.h"
 #include "game/MlotekPackage/Inventory.h"
@@ -15,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr double modelScale = 10;
 /// How far from straight ahead a monkey can be and still hold her attention.
 constexpr double watchRadians = 1.5;
 constexpr double headTurnLimit = 60;
@@ -32,7 +32,7 @@ double radiansOff(const base::Vec3& forward, const scene::Node& node) {
 } // namespace
 
 Mlotek::Mlotek() : _moods(base::make<MoodAnimator>(*this)) {
-  _rig.mlotek->setScale(modelScale);
+  _rig.mlotek->setScale(Consts::HARACTER_SCALE);
   addChild(_rig.mlotek);
   current = this;
   _inventory = base::make<Inventory>(*this);
