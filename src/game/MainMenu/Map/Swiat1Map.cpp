@@ -142,6 +142,7 @@ void Swiat1Map::slideCornerButtons(bool in) {
   _cornerSlides[0] =
       ease(_store, time).y(Menu::StageHeight() - (in ? _store->height() : 0)).play(group);
   _cornerSlides[1] = ease(_bonus, time).x(in ? 0 : -_bonus->width()).play(group);
+  // Unlike the other two, the achievements button comes in as quickly as it goes out.
   _cornerSlides[2] = ease(_achievements, SwiatAnimOut)
                          .x(Menu::StageWidth() - (in ? _achievements->width() : 0))
                          .play(group);
