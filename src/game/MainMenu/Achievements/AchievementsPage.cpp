@@ -3,7 +3,6 @@
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Achievments/GameAchievement.h"
 #include "game/AssetsPackage/GoldAssets.h"
-#include "game/AssetsPackage/Grafika.h"
 #include "game/Main.h"
 #include "game/MainMenu/Buttons/MenuButtons.h"
 #include "game/MainMenu/GoldPage.h"
@@ -13,6 +12,7 @@
 #include "game/MainMenu/PopUps/LoadingPage.h"
 #include "game/MainMenu/UiExtensions/ImageW.h"
 #include "game/MainMenu/Utils/AssetColection.h"
+#include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Utils/LoaderEngine.h"
 #include "game/MainMenu/Utils/TextureBatch.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
@@ -108,9 +108,7 @@ void AchievementsPage::build() {
 base::Ref<DragableSprite> AchievementsPage::makeList() const {
   auto list = base::make<DragableSprite>();
   list->XAxis = false;
-  const auto backdrop = base::make<ImageW>(Grafika::TempTexture());
-  backdrop->setSize(Menu::StageWidth(), Menu::StageHeight());
-  list->addBackground(backdrop);
+  list->addBackground(DisplayObjectUtils::stageCover());
 
   double top = _headerBackground->Height() + gap;
   const auto append = [&](const base::Ref<ui::Node>& row) {

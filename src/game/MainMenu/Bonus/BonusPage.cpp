@@ -3,7 +3,6 @@
 #include "game/Achievments/AchievementsControllerBase.h"
 #include "game/Achievments/WorldStatistics.h"
 #include "game/AssetsPackage/DeviceConfig.h"
-#include "game/AssetsPackage/Grafika.h"
 #include "game/Main.h"
 #include "game/MainMenu/Bonus/Bonus1TileMap.h"
 #include "game/MainMenu/Buttons/BadgeButtons.h"
@@ -12,6 +11,7 @@
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/PopUps/InfoPopUp.h"
 #include "game/MainMenu/PopUps/LoadingPage.h"
+#include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Widgets/DragableSprite.h"
 #include "game/Ustawienia/DataMenager.h"
 #include "runtime/Loader.h"
@@ -54,7 +54,7 @@ BonusPage& BonusPage::Instance() {
 }
 
 BonusPage::BonusPage() {
-  addNew<ui::Image>(Grafika::TempTexture())->setSize(Menu::StageWidth(), Menu::StageHeight());
+  addChild(DisplayObjectUtils::stageCover());
   _caption = addNew<SmTextField>(Menu::StageWidth(), captionHeight, 20);
 
   _exitBtn = addNew<ExitBtn>();

@@ -57,9 +57,9 @@ void StartLevelMenu::layOut() {
   const double bandTop = Menu::StageHeightM2() + 50;
   const double bandMiddle = bandTop + bandHeight / 2;
 
-  const auto dim = addNew<ui::Image>(Grafika::TempTexture());
-  dim->setSize(width, Menu::StageHeight());
+  const auto dim = DisplayObjectUtils::stageCover();
   dim->setAlpha(0.5);
+  addChild(dim);
 
   _controls = addNew<ui::Container>();
   const auto band = _controls->addNew<ui::Image>(Grafika::TempTexture());

@@ -1,6 +1,5 @@
 #include "game/MainMenu/PopUps/LoadingLevelPage.h"
 
-#include "game/AssetsPackage/Grafika.h"
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/MenuConsts.h"
 #include "game/MainMenu/Utils/AssetColection.h"
@@ -11,7 +10,7 @@
 namespace game {
 
 LoadingLevelPage::LoadingLevelPage() {
-  addNew<ui::Image>(Grafika::TempTexture())->setSize(Menu::StageWidth(), Menu::StageHeight());
+  addChild(DisplayObjectUtils::stageCover());
   const auto picture =
       addNew<ui::Image>(Menu::assetColection().CreateTexture("packaged/loading.atf", false));
   DisplayObjectUtils::FitObjectByHeight(*picture, 0.3, false);

@@ -1,6 +1,5 @@
 #include "game/MainMenu/PopUps/LoadingPage.h"
 
-#include "game/AssetsPackage/Grafika.h"
 #include "game/MainMenu/KeyboardHandler.h"
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
@@ -10,9 +9,9 @@
 namespace game {
 
 LoadingPage::LoadingPage(ui::Container& par) : _layer(&par) {
-  const auto dim = addNew<ui::Image>(Grafika::TempTexture());
+  const auto dim = DisplayObjectUtils::stageCover();
   dim->setAlpha(0.6);
-  dim->setSize(Menu::StageWidth(), Menu::StageHeight());
+  addChild(dim);
 
   const auto text = addNew<SmTextField>(400, 150, 30);
   text->setText("loading...");

@@ -1,6 +1,5 @@
 #include "game/MainMenu/StartPage/CreditsPage.h"
 
-#include "game/AssetsPackage/Grafika.h"
 #include "game/EventCenter/EventCenterEngine.h"
 #include "game/MainMenu/Buttons/MenuButtons.h"
 #include "game/MainMenu/KeyboardHandler.h"
@@ -83,8 +82,7 @@ void CreditsPage::startLoading() {
 }
 
 void CreditsPage::layOut() {
-  const auto backdrop = base::make<ImageW>(Grafika::TempTexture());
-  backdrop->setSize(Menu::StageWidth(), Menu::StageHeight());
+  const auto backdrop = DisplayObjectUtils::stageCover();
   backdrop->setX(-Menu::StageWidthM2());
   _strip->addBackground(backdrop);
   _exit->setX(Menu::StageWidth() - _exit->width());

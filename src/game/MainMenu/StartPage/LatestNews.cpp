@@ -1,9 +1,9 @@
 #include "game/MainMenu/StartPage/LatestNews.h"
 
-#include "game/AssetsPackage/Grafika.h"
 #include "game/MainMenu/Buttons/MenuButtons.h"
 #include "game/MainMenu/Menu.h"
 #include "game/MainMenu/UiExtensions/ImageW.h"
+#include "game/MainMenu/Utils/DisplayObjectUtils.h"
 #include "game/MainMenu/Utils/LoaderEngine.h"
 #include "game/Ustawienia/DataMenager.h"
 
@@ -25,7 +25,7 @@ void LatestNews::startLoading() {
 }
 
 void LatestNews::layOut() {
-  addNew<ui::Image>(Grafika::TempTexture())->setSize(Menu::StageWidth(), Menu::StageHeight());
+  addChild(DisplayObjectUtils::stageCover());
 
   _picture->setScale(Menu::StageHeight() / _picture->height());
   _picture->setX(std::max(0.0, (Menu::StageWidth() - _picture->width()) / 2));

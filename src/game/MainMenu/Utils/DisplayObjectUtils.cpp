@@ -1,6 +1,9 @@
 #include "game/MainMenu/Utils/DisplayObjectUtils.h"
 
+#include "game/AssetsPackage/Grafika.h"
+#include "game/MainMenu/Menu.h"
 #include "runtime/Application.h"
+#include "ui/Image.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,12 @@ void DisplayObjectUtils::FitObjectByHeight(ui::Node& object, double percent, boo
   if (scaleIfSmaller || factor >= smallestEnlargement) {
     object.setScale(factor);
   }
+}
+
+base::Ref<ui::Image> DisplayObjectUtils::stageCover() {
+  auto cover = base::make<ui::Image>(Grafika::TempTexture());
+  cover->setSize(Menu::StageWidth(), Menu::StageHeight());
+  return cover;
 }
 
 } // namespace game

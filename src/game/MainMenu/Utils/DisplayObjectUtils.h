@@ -2,6 +2,10 @@
 
 #include "ui/Node.h"
 
+namespace ui {
+class Image;
+}
+
 namespace game {
 namespace DisplayObjectUtils {
 
@@ -13,6 +17,9 @@ double screenHeight();
 /// false it is only ever enlarged. The factor is worked out from the object's height as it is now
 /// and replaces its scale. An object without height is left alone.
 void FitObjectByHeight(ui::Node& object, double percent, bool scaleIfSmaller = true);
+
+/// A new black image as large as the stage, at the origin: the backdrop of a full-screen page.
+base::Ref<ui::Image> stageCover();
 
 } // namespace DisplayObjectUtils
 
