@@ -27,6 +27,9 @@ MenuSwiatow::MenuSwiatow(PageReady onLoaded, Main& main)
 }
 
 void MenuSwiatow::pageReady() {
+  // Coming back from a level, the map is shown here and again once the page is on screen. With a
+  // single world both are the same map, and the second showing only restarts the gold bar's slide
+  // and the zoom.
   if (std::exchange(restoreLastView, false)) {
     setCurrentSwiat(Main::SETTINGS->CurrentWorld());
   }
