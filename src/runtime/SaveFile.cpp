@@ -163,7 +163,12 @@ void SaveFile::lockFolder() {
 
 SaveFile::Records SaveFile::read() {
   std::error_code error;
-  if (!fs::exists(_file, error)) {
+  const bool exists = fs::exists(_file, error);
+  // A file that cannot even be looked at may well hold progress.
+  if (error) {
+    throw base::FileError(_file.string(), error.message());
+  }
+  if (!exists) {
     return {};
   }
   try {

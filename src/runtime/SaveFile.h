@@ -23,8 +23,8 @@ public:
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  /// Every store. A damaged file is moved aside and reads as empty; a sound one that cannot be
-  /// read throws, because playing on would write a new game over it.
+  /// Every store. A damaged file is moved aside and reads as empty. One that cannot be reached, or
+  /// a sound one that cannot be read, throws, because playing on would write a new game over it.
   Records read();
 
   /// Replaces these stores, all or none, and returns once that is on the disk. Throws on failure.

@@ -57,7 +57,7 @@ private:
 Store& openStore(const std::string& name);
 
 /// Reads `saves.db` in `folder`; a damaged one is moved aside. Throws if another copy of the game
-/// is using the folder.
+/// is using the folder, or if the file cannot be looked at or read.
 void openSaves(const std::filesystem::path& folder);
 void closeSaves();
 

@@ -37,10 +37,11 @@ protected:
     return rows;
   }
 
-  /// Expects `play` to succeed, and to say `said`, in a process that cannot write `folders`.
-  /// Root may write anywhere, so the process plays as nobody.
-  static void expectReadOnlyPlay(std::initializer_list<std::filesystem::path> folders,
-                                 const std::function<bool()>& play, const std::string& said) {
+  /// Expects `play` to succeed, and to say `said`, in a process for which `folders` have `mode`.
+  /// Root may do anything, so the process plays as nobody.
+  static void expectPlayAsNobody(std::initializer_list<std::filesystem::path> folders,
+                                 std::filesystem::perms mode, const std::function<bool()>& play,
+                                 const std::string& said) {
     const auto asNobody = [&] {
       constexpr uid_t nobody = 65534;
       if (getuid() == 0 && setuid(nobody) != 0) {
@@ -49,7 +50,7 @@ protected:
       _exit(play() ? 0 : 1);
     };
     for (const auto& path : folders) {
-      std::filesystem::permissions(path, std::filesystem::perms(0555));
+      std::filesystem::permissions(path, mode);
     }
     EXPECT_EXIT(asNobody(), testing::ExitedWithCode(0), said);
     for (const auto& path : folders) {
@@ -57,6 +58,7 @@ protected:
     }
   }
 
+  static constexpr auto readOnly = std::filesystem::perms(0555);
   const std::filesystem::path file = folder / "saves.db";
 };
 
@@ -127,8 +129,8 @@ TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
   save("A", 1);
   closeSaves();
   std::filesystem::permissions(file, std::filesystem::perms(0444));
-  expectReadOnlyPlay(
-      {folder},
+  expectPlayAsNobody(
+      {folder}, readOnly,
       [&] {
         openSaves(folder);
         const int stored = openStore("A").getInt("n");
@@ -150,13 +152,30 @@ TEST_F(Stores, AReadOnlyFolderGivesTheProgressStillInItsLog) {
   }
   ASSERT_GT(std::filesystem::file_size(kept / "saves.db-wal"), 0U);
   closeSaves();
-  expectReadOnlyPlay(
-      {kept, folder},
+  expectPlayAsNobody(
+      {kept, folder}, readOnly,
       [&] {
         openSaves(kept);
         return openStore("A").getInt("n") == 1;
       },
       "");
+}
+
+TEST_F(Stores, AFileThatCannotBeReachedStopsTheGameRatherThanStartingAfresh) {
+  save("A", 1);
+  closeSaves();
+  expectPlayAsNobody(
+      {folder}, std::filesystem::perms::owner_all,
+      [&] {
+        try {
+          openSaves(folder);
+        } catch (const base::FileError& error) {
+          base::warn(error.what());
+          return true;
+        }
+        return false;
+      },
+      "saves.db: Permission denied");
 }
 
 TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
