@@ -42,7 +42,8 @@ class InterstitialService : public base::Object {
 public:
   static InterstitialService& instance();
 
-  /// Events arrive between frames, never inside a call to the service.
+  /// Events arrive between frames: a touch or a key that ends an advert sends them as it is
+  /// delivered, and `cache` and `show` never send one before they return.
   base::Signal<AdvertEvent> events;
 
   /// Without a folder, the default, the service is unsupported.
