@@ -9,6 +9,7 @@
 
 namespace gpu {
 
+/// A width and a height in pixels.
 struct Size {
   int width = 0;
   int height = 0;
@@ -36,6 +37,7 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
+/// What the GPU has been asked to draw in one frame.
 struct FrameCounters {
   std::size_t drawCalls = 0;
   std::size_t triangles = 0;

@@ -13,6 +13,7 @@ struct sqlite3;
 
 namespace runtime {
 
+/// A failure of the database, which tells a damaged file from one that cannot be reached.
 class DatabaseError : public base::Error {
 public:
   DatabaseError(const char* text, bool damaged) : Error(text), _damaged(damaged) {}

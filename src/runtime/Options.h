@@ -7,6 +7,7 @@
 
 namespace runtime {
 
+/// The window's size in pixels.
 struct ScreenSize {
   int width = 1280;
   int height = 720;

@@ -8,6 +8,7 @@
 
 namespace scene {
 
+/// One corner of the triangles of a geometry, in its own space.
 struct Vertex {
   glm::vec3 position;
   /// (0, 0) is the picture's top left corner.

@@ -5,6 +5,7 @@
 
 namespace ui {
 
+/// A character with its place in a laid-out text.
 struct PlacedChar {
   StyledChar character;
   /// The left end of the character on its baseline.

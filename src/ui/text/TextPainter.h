@@ -5,6 +5,7 @@
 
 namespace ui {
 
+/// A laid-out text drawn into pixels.
 struct PaintedText {
   /// Just large enough for the ink; empty when there is none.
   runtime::Bitmap bitmap;
