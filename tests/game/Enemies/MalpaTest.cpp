@@ -17,9 +17,11 @@ namespace {
 
 using Enemy = EnemyTest;
 
+/// In world units a frame, inside the field.
+const std::pair<EnemyKind, double> speeds[] = {
+    {kinds::monkey, 3}, {kinds::gorilla, 3}, {kinds::bike, 6}, {kinds::rocket, 12}};
+
 TEST_F(Enemy, MovesAtItsKindsSpeedAndTwiceAsFastOutsideTheField) {
-  const std::pair<EnemyKind, double> speeds[] = {
-      {kinds::monkey, 3}, {kinds::gorilla, 3}, {kinds::bike, 6}, {kinds::rocket, 12}};
   for (const auto& [kind, speed] : speeds) {
     for (const auto& [start, haste] : {std::pair{1000.0, 1}, {1900.0, 2}}) {
       Malpa& enemy = spawn(kind, {{start, 500}, {-900, 500}});
@@ -35,10 +37,7 @@ TEST_F(Enemy, OnTheLastLevelEveryKindIsATenthFasterAndTheLevelBeforeIsNot) {
   for (const auto& [nr, pace] : {std::pair{16, 1.1}, {15, 1.0}}) {
     playEmptyLevel(nr, TimeOfDay::NIGHT);
     World::teren->disposeTeren();
-    for (const auto& [kind, speed] : {std::pair{kinds::monkey, 3.0},
-                                      {kinds::gorilla, 3.0},
-                                      {kinds::bike, 6.0},
-                                      {kinds::rocket, 12.0}}) {
+    for (const auto& [kind, speed] : speeds) {
       Malpa& enemy = spawn(kind, {{1000, 500}, {-900, 500}});
       game().frames(10);
       EXPECT_NEAR(1000 - enemy.x(), 10 * speed * pace, 0.2) << kind.label << " on level " << nr + 1;
