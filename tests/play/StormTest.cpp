@@ -1,8 +1,13 @@
+#include "drive/Storm.h"
 #include "drive/Saves.h"
+#include "game/Main.h"
 #include "runtime/Store.h"
 #include "support/DriveProcess.h"
 #include "support/Environment.h"
+#include "support/GameTest.h"
 #include "support/TempFolder.h"
+#include "ui/Image.h"
+#include "ui/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -71,5 +76,21 @@ TEST_P(Storm, BreaksNothingAndLeavesAWayBack) {
 
 INSTANTIATE_TEST_SUITE_P(, Storm, testing::Range<int>(0, std::size(weathers)),
                          [](const auto& info) { return weathers[info.param].name; });
+
+using StormInProcess = GameTest;
+
+TEST_F(StormInProcess, ADeadEndLetsTheGameExitOnALossOfFocusAgain) {
+  drive::saves::returningPlayer();
+  game();
+  // A blank sheet over every page leaves no way back to the map.
+  game::Main::uiView->addNew<ui::Quad>(game().screen().width, game().screen().height);
+  EXPECT_THAT([&] { drive::Storm(game()).rage(1); },
+              testing::ThrowsMessage<drive::Refusal>(testing::HasSubstr("no way back")));
+  ASSERT_FALSE(game().exited());
+
+  game().focus(false);
+  game().frames(150);
+  EXPECT_TRUE(game().exited());
+}
 
 } // namespace

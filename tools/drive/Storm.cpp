@@ -43,6 +43,22 @@ StormTally Storm::rage(int frames) {
   // Intervals run in the order in which they were set, so this one forestalls the exit timer.
   const auto stayOpen =
       runtime::setInterval([] { game::QuorvexAndroid::CanExitOnDeactive = false; }, 1);
+  // The driver goes on after a dead end too, and the game must then be free to exit again.
+  const auto letGo = [stayOpen] {
+    runtime::clearInterval(stayOpen);
+    game::QuorvexAndroid::CanExitOnDeactive = true;
+  };
+  try {
+    rageOn(frames);
+  } catch (...) {
+    letGo();
+    throw;
+  }
+  letGo();
+  return _tally;
+}
+
+void Storm::rageOn(int frames) {
   const int start = _driver.frame();
   while (_driver.frame() - start < frames) {
     for (int spells = between(1, 6); spells > 0; --spells) {
@@ -56,9 +72,6 @@ StormTally Storm::rage(int frames) {
       enterAnyLevel();
     }
   }
-  runtime::clearInterval(stayOpen);
-  game::QuorvexAndroid::CanExitOnDeactive = true;
-  return _tally;
 }
 
 void Storm::spell() {

@@ -37,6 +37,8 @@ public:
 private:
   struct Temper;
 
+  /// Spells, calm and checks, for at least that many frames.
+  void rageOn(int frames);
   void spell();
   void pester(const Temper& temper, int frames);
   void playOn(bool defend, int frames);
