@@ -514,6 +514,12 @@ def bake_map():
         )
 
 
+# How far the cream backing reaches from a button's centre, and the room the button keeps clear
+# of its picture's edges, so that no leaf or rim ends in a straight cut.
+_BACKING = 73
+_MARGIN = 2.5
+
+
 def _medallion(level):
     """A level's button, about its centre."""
     view = portrait(level).convert("RGB").resize((256, 256), Image.LANCZOS)
@@ -521,9 +527,9 @@ def _medallion(level):
     shine = stroke(arc(52, 200, 250), "#fff", 4, 0.55)
     rim = STONE if level in _SIDE_LEVELS else GOLD
     return (
-        fill(circle(0, 0, 73), CREAM.light)
-        + sprig(-22, 44, 46, 158, 34)
-        + sprig(22, 44, 46, 22, 34)
+        fill(circle(0, 0, _BACKING), CREAM.light)
+        + sprig(-22, 36, 46, 158, 34)
+        + sprig(22, 36, 46, 22, 34)
         + ring(66.5, 9, rim, level)
         + hollow(circle(0, -0.5, 57.5), depth=2.5, inside=image(view, -62, -62, 124, 124) + shine)
         + _number(level)
@@ -531,5 +537,8 @@ def _medallion(level):
 
 
 def bake_level_buttons():
-    for level, (_, centre) in LEVEL_BUTTONS.items():
-        save(f"swiaty/swiat1 levele/{level}", at(*centre, _medallion(level)))
+    for level, (_, (x, y)) in LEVEL_BUTTONS.items():
+        # The picture reaches 76 below the centre; where the centre lies nearer a side than that,
+        # the button shrinks a little about it, since the lock and the stars are placed from it.
+        scale = min(1, (min(x, y, 76) - _MARGIN) / _BACKING)
+        save(f"swiaty/swiat1 levele/{level}", at(x, y, _medallion(level), scale))
