@@ -2,16 +2,19 @@
 import random
 
 from art.pictures import motifs, scenery
-from art.pictures.buttons import TICK, rosette
+from art.pictures.buttons import rosette
 from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import bunch, coin, sprig, star_outline, trophy, vine
 from art.pictures.style import (
-    DARK_WOOD, DEEP_LEAF, GOLD, GREEN, INK, LEAF, ORANGE, WOOD, YELLOW, Tone, boards, frame, gem,
-    glow, hollow, lozenge, nail, plank, rays, ring, solid,
+    DARK_WOOD, DEEP_LEAF, GOLD, GREEN, INK, LEAF, WOOD, YELLOW, Tone, boards, frame, gem, glow,
+    hollow, lozenge, nail, plank, rays, ring, solid,
 )
 from art.pictures.svg import at, box, fill, linear, mix, radial, rounded, stroke, tint
 
+# The face of the button that takes an achievement's reward: deep enough for the yellow amount that
+# the game writes on it, and unlike the green of the row it sits in.
+_TAKE = Tone("#6cc8ff", "#1c7ee0", "#0e44a8")
 # Centres of the star places on a time-of-day card. The game lays its stars over them.
 CARD_STARS = ((70, 212), (120, 212), (170, 212))
 
@@ -182,7 +185,7 @@ def bake():
     _progress_pieces()
     save(
         "achievements page/reward-btn",
-        lozenge(2, 2, 126, 26, ORANGE, 1.8) + at(111, 15, TICK, 0.26),
+        lozenge(2, 2, 126, 26, _TAKE, 1.8),
     )
     save("achievements page/text-tlo", _header())
     save(
