@@ -41,7 +41,8 @@ def _logo():
 
 
 def _start_page():
-    """A 4:3 screen shows x 240 to 1680 only, and the play button covers the very middle."""
+    """Cropped to cover the screen: a 4:3 one shows x 240 to 1680 only and a 20:9 one rows 108 to
+    972 only, so every figure stands inside both. The play button covers the very middle."""
     picture = scenery.clearing(1920, 1080, horizon=0.6, seed=7, sun=(0.5, 0.52))
     picture += (
         at(40, 830, scenery.palm(lean=24, line=0.7, fruit=True), 3.6)
@@ -50,22 +51,22 @@ def _start_page():
     )
     picture += (
         figure("thief/parachute", 745, 545, 17, turn=-9)
-        + speed_lines(900, 190, 110, 26, -12)
-        + figure("thief/rocket", 1000, 165, 16, turn=-12)
+        + speed_lines(908, 272, 104, 24, -12)
+        + figure("thief/rocket", 1005, 250, 15, turn=-12)
     )
     picture += (
-        standing("gorilla/roar", 420, 800, 25)
-        + ground_shadow(725, 752, 90)
-        + figure("thief/bike", 720, 722, 20)
+        standing("gorilla/roar", 420, 780, 25)
+        + ground_shadow(710, 737, 90)
+        + figure("thief/bike", 705, 707, 20)
     )
     picture += (
-        hoard(1070, 945, 310)
-        + standing("thief/helmet", 500, 1030, 33)
-        + standing("thief/sneak", 770, 1020, 32)
+        hoard(1075, 915, 300)
+        + standing("thief/helmet", 515, 945, 30)
+        + standing("thief/sneak", 800, 935, 29)
     )
     return (
         picture
-        + standing("ready", 1478, 985, 44)
+        + standing("ready", 1475, 945, 42)
         + scenery.undergrowth(1920, 1080, 270, bloom=False)
     )
 
