@@ -18,7 +18,7 @@ from art.pictures.style import (
     YELLOW, Tone, glow, hollow, plank, ring, solid,
 )
 from art.pictures.svg import (
-    arc, at, blur, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render,
+    arc, at, box, circle, clip, ellipse, fill, image, mix, polar, polyline, radial, render,
     rounded, smooth, stroke,
 )
 from art.places.recipes import portrait
@@ -453,10 +453,12 @@ def _number(level):
 
 
 def _pad(level):
-    """The paving that shows while a level is locked, and shade for its row of stars."""
+    """The paving that shows while a level is locked, with the shadow it casts like any prop.
+
+    The row of stars under an open level has outlines of its own and needs no shade."""
     joints = "".join(polyline([polar(50, a), polar(70, a)]) for a in range(15, 360, 30))
     paving = fill(circle(0, 0, 50), _SAND.dark) + stroke(joints + circle(0, 0, 50), INK, 1.6, 0.4)
-    shade = blur(7, fill(box(-80, 62, 136, 58, 26) + circle(2, 8, 72), "#101828", 0.58))
+    shade = fill(ellipse(12, 36, 78, 40), "#102030", 0.22)
     return (
         glow(0, 0, 140, "#ffffe0", 0.8)
         + shade
