@@ -6,10 +6,10 @@ from art.pictures.lettering import words
 from art.pictures.motifs import bunch, sprig, star_outline
 from art.pictures.props import looter, spotlight
 from art.pictures.style import (
-    BLUE, CREAM, DARK_WOOD, GREEN, ORANGE, PURPLE, RED, STONE, TEAL, WOOD, YELLOW, Tone, boards,
+    BLUE, CREAM, DARK_WOOD, GREEN, INK, ORANGE, PURPLE, RED, STONE, TEAL, WOOD, YELLOW, Tone, boards,
     frame, gem, glow, hollow, plank, ribbon, solid, sparkle,
 )
-from art.pictures.svg import at, circle, shadowed
+from art.pictures.svg import at, box, circle, fill, shadowed
 
 # Name, backdrop, and the grades of speed and strength that the game gives the hammer.
 _HAMMERS = {
@@ -33,6 +33,19 @@ def _grade(title, grade, x, tone):
     return words(title, x, 352, 21, line=10) + pips
 
 
+def _corner_leaves():
+    return sprig(44, 52, 44, -135, 44) + sprig(296, 52, 44, -45, 44)
+
+
+def _name_ribbon():
+    return at(170, 306, ribbon(262, 48, sag=5))
+
+
+def card_outline():
+    """Everything that gives a hammer's card its shape, for what is laid over the whole card."""
+    return fill(box(5, 13, 330, 452, 29), INK) + _corner_leaves() + _name_ribbon()
+
+
 def _hammer_card(number):
     name, tone, speed, strength = _HAMMERS[number]
     showcase = (
@@ -43,14 +56,10 @@ def _hammer_card(number):
     )
     showcase += shadowed(fitted(f"hammer/{number}", 142, 226, 400, 34), 8, 4, 0.35)
     inside = showcase + boards(0, 300, 340, 170, 4, DARK_WOOD.towards(WOOD.mid, 0.25), number)
-    card = (
-        frame(8, 16, 324, 446, inside, 12, 26, seed=number)
-        + sprig(44, 52, 44, -135, 44)
-        + sprig(296, 52, 44, -45, 44)
-    )
+    card = frame(8, 16, 324, 446, inside, 12, 26, seed=number) + _corner_leaves()
     return (
         card
-        + at(170, 306, ribbon(262, 48, sag=5))
+        + _name_ribbon()
         + words(name, 170, 300, 35, CREAM, 240, 12)
         + _grade("Speed", speed, 104, BLUE)
         + _grade("Power", strength, 236, ORANGE)

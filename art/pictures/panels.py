@@ -3,6 +3,7 @@ import random
 
 from art.pictures import motifs, scenery
 from art.pictures.buttons import rosette
+from art.pictures.cards import card_outline
 from art.pictures.catalogue import save
 from art.pictures.lettering import words
 from art.pictures.motifs import bunch, coin, sprig, star_outline, trophy, vine
@@ -10,7 +11,7 @@ from art.pictures.style import (
     DARK_WOOD, DEEP_LEAF, GOLD, GREEN, INK, LEAF, WOOD, YELLOW, Tone, boards, frame, gem, glow,
     hollow, lozenge, nail, plank, rays, ring, solid,
 )
-from art.pictures.svg import at, box, fill, linear, mix, radial, rounded, stroke, tint
+from art.pictures.svg import at, box, fade, fill, linear, mix, radial, rounded, stroke, tint
 
 # The face of the button that takes an achievement's reward: deep enough for the yellow amount that
 # the game writes on it, and unlike the green of the row it sits in.
@@ -158,6 +159,13 @@ def _pip():
     )
 
 
+def _locked_card():
+    """Dims the whole of a hammer's card and puts a padlock in the middle of its picture."""
+    shade = fade(0.56, tint("#120a24", 1, card_outline()))
+    lock = glow(0, 0, 62, "#120a24", 0.5) + motifs.padlock()
+    return shade + at(168, 172, lock, 1.75)
+
+
 def _title(text):
     return (
         sprig(42, 36, 38, 180, 42)
@@ -215,7 +223,4 @@ def bake():
     save("upgrades/level", _pip())
     save("upgrades/strikes", _title("Strikes"))
     save("upgrades/hammers", _title("Hammers"))
-    save(
-        "upgrades/hammers/disabled",
-        fill(box(5, 13, 330, 452, 28), "#120a24", 0.28) + at(276, 236, motifs.padlock(), 0.62, 8),
-    )
+    save("upgrades/hammers/disabled", _locked_card())
