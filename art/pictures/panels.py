@@ -160,10 +160,15 @@ def _pip():
 
 
 def _locked_card():
-    """Dims the whole of a hammer's card and puts a padlock in the middle of its picture."""
-    shade = fade(0.56, tint("#120a24", 1, card_outline()))
-    lock = glow(0, 0, 62, "#120a24", 0.5) + motifs.padlock()
-    return shade + at(168, 172, lock, 1.75)
+    """Dims the whole of a hammer's card and sets a padlock low in the left of its picture.
+
+    Every hammer lies with its handle to the lower left and its head to the upper right, so the
+    lock there, just above the name ribbon, covers no more than the end of a handle, and a player
+    still sees what the card is selling.
+    """
+    shade = fade(0.46, tint("#120a24", 1, card_outline()))
+    lock = glow(0, 0, 46, "#120a24", 0.55) + motifs.padlock()
+    return shade + at(64, 222, lock, 1.1)
 
 
 def _title(text):
