@@ -20,6 +20,8 @@ class Entry(NamedTuple):
     screen_share: float = 0
 
 
+# How far a level button's picture reaches below its medallion's centre.
+LEVEL_BUTTON_BELOW = 76
 # Where each level's button stands on the map, and its medallion's centre within the button.
 LEVEL_BUTTONS = {
     1: ((167, 380), (77, 84)),
@@ -89,7 +91,7 @@ ENTRIES = {
     # The map
     **_each("swiaty", ("swiat1Map_1", "swiat1Map_2"), Entry((1536, 1024), 1.25, "jpg")),
     **{
-        f"swiaty/swiat1 levele/{level}": Entry((2 * x, y + 76), 1.5)
+        f"swiaty/swiat1 levele/{level}": Entry((2 * x, y + LEVEL_BUTTON_BELOW), 1.5)
         for level, (_, (x, y)) in LEVEL_BUTTONS.items()
     },
     # Comics

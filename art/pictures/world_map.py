@@ -7,7 +7,7 @@ from PIL import Image, ImageEnhance
 
 from art.pictures import landmarks as marks
 from art.pictures import scenery
-from art.pictures.catalogue import LEVEL_BUTTONS, pixels_of, save, save_picture
+from art.pictures.catalogue import LEVEL_BUTTON_BELOW, LEVEL_BUTTONS, pixels_of, save, save_picture
 from art.pictures.landmarks import (
     BASALT, BLOSSOM, CLAY, CRAG, GLOOM, MOSSY, SNOW, boulder, broadleaf, crystals, fir, peak, shrub,
 )
@@ -540,7 +540,7 @@ def _medallion(level):
 
 def bake_level_buttons():
     for level, (_, (x, y)) in LEVEL_BUTTONS.items():
-        # The picture reaches 76 below the centre; where the centre lies nearer a side than that,
-        # the button shrinks a little about it, since the lock and the stars are placed from it.
-        scale = min(1, (min(x, y, 76) - _MARGIN) / _BACKING)
+        # Where the centre lies nearer a side than the picture reaches below it, the button shrinks
+        # a little about it, since the lock and the stars are placed from it.
+        scale = min(1, (min(x, y, LEVEL_BUTTON_BELOW) - _MARGIN) / _BACKING)
         save(f"swiaty/swiat1 levele/{level}", at(x, y, _medallion(level), scale))
