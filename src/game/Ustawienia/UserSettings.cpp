@@ -43,7 +43,11 @@ void UserSettings::setLastSelectedPoziom(unsigned level) {
   save();
 }
 
+/// Every end menu turns the hints off, so only the first such call writes.
 void UserSettings::setTutorialView(bool on) {
+  if (_tutorialView == on) {
+    return;
+  }
   _tutorialView = on;
   save();
 }

@@ -42,6 +42,20 @@ TEST(UserSettings, AFirstRunWritesEveryDefaultAndTheNextReadsBackWhatChanged) {
   EXPECT_TRUE(second.TutorialView());
 }
 
+TEST(UserSettings, TheHintsSwitchWritesOnlyWhenItChanges) {
+  UserSettings settings;
+  runtime::Store& store = runtime::openStore("Settings");
+  // A value that only a write of the whole record would put back.
+  store.set("_lastSelectedPoziom", 5);
+
+  settings.setTutorialView(true);
+  EXPECT_EQ(store.getInt("_lastSelectedPoziom"), 5);
+
+  settings.setTutorialView(false);
+  EXPECT_EQ(store.getInt("_lastSelectedPoziom"), 0);
+  EXPECT_FALSE(store.getBool("_tutorialView", true));
+}
+
 TEST(UserSettings, SoundThatWasSwitchedOffIsOffFromTheStartOfTheNextRun) {
   UserSettings().setSound(false);
   runtime::Mixer::instance().setGlobalVolume(1);
