@@ -57,6 +57,9 @@ bool UserSettings::areAdsOn() const {
 }
 
 void UserSettings::ShowingAds() {
+  if (_adsShown) {
+    return;
+  }
   _adsShown = true;
   save();
 }

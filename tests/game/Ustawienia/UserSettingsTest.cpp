@@ -42,18 +42,27 @@ TEST(UserSettings, AFirstRunWritesEveryDefaultAndTheNextReadsBackWhatChanged) {
   EXPECT_TRUE(second.TutorialView());
 }
 
-TEST(UserSettings, TheHintsSwitchWritesOnlyWhenItChanges) {
+TEST(UserSettings, TheHintsSwitchAndTheFirstBannerWriteOnlyWhenTheyChange) {
   UserSettings settings;
   runtime::Store& store = runtime::openStore("Settings");
-  // A value that only a write of the whole record would put back.
-  store.set("_lastSelectedPoziom", 5);
+  const auto saved = [&store] {
+    // A value that only a write of the whole record puts back.
+    const bool wrote = store.getInt("_lastSelectedPoziom") == 0;
+    store.set("_lastSelectedPoziom", 5);
+    return wrote;
+  };
+  saved();
 
   settings.setTutorialView(true);
-  EXPECT_EQ(store.getInt("_lastSelectedPoziom"), 5);
-
+  EXPECT_FALSE(saved());
   settings.setTutorialView(false);
-  EXPECT_EQ(store.getInt("_lastSelectedPoziom"), 0);
+  EXPECT_TRUE(saved());
   EXPECT_FALSE(store.getBool("_tutorialView", true));
+
+  settings.ShowingAds();
+  EXPECT_TRUE(saved());
+  settings.ShowingAds();
+  EXPECT_FALSE(saved());
 }
 
 TEST(UserSettings, SoundThatWasSwitchedOffIsOffFromTheStartOfTheNextRun) {
