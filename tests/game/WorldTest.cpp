@@ -11,12 +11,16 @@
 #include "game/Sprites/ScoreFieldSprite.h"
 #include "game/Teren.h"
 #include "gpu/Texture.h"
+#include "runtime/Mixer.h"
 #include "runtime/Random.h"
 #include "scene/Billboard.h"
 #include "support/GameTest.h"
 #include "support/Vectors.h"
 #include "support/Waves.h"
 #include "ui/AnimationGroup.h"
+
+#include <algorithm>
+#include <map>
 
 namespace picture = drive::picture;
 
@@ -213,6 +217,25 @@ TEST_F(WorldTest, CoinsCountAsTheyLandAndAnEmptyPoolIsReportedOnce) {
   EfektyFactory::GoldVulcan({}, 50, 100);
   game().frames(200);
   EXPECT_EQ(Poziom::ColectedGold.Value(), 200U);
+}
+
+TEST_F(WorldTest, ALandingOrLaunchSoundCutsOffItsOwnLastPlay) {
+  play();
+  EfektyFactory::GoldVulcan({}, 50, 40);
+  EfektyFactory::BananaVulcan({}, 12);
+  std::map<std::string, long> most;
+  for (int frame = 0; frame < 200; ++frame) {
+    game().frames(1);
+    std::map<std::string, long> now;
+    for (const std::string& path : runtime::Mixer::instance().playingPaths()) {
+      most[path] = std::max(most[path], ++now[path]);
+    }
+  }
+  for (const std::string path :
+       {"/music/inne/coins/4.mp3", "/music/inne/coins/3.mp3", "/music/inne/banan/1.mp3",
+        "/music/inne/banan/2.mp3", "/music/inne/banan/3.mp3", "/music/inne/banan/4.mp3"}) {
+    EXPECT_EQ(most[path], 1) << path;
+  }
 }
 
 TEST_F(WorldTest, ACoinCountsTheMomentItLandsAndStillTakesASecondToReachHer) {

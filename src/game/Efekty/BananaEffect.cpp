@@ -5,7 +5,6 @@
 #include "game/Constants/Points.h"
 #include "game/Efekty/Scatter.h"
 #include "game/MainMenu/Hud/ScoreField3D.h"
-#include "game/Music/GameSound.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "scene/Billboard.h"
 #include "ui/Animate.h"
@@ -63,11 +62,12 @@ void BananaEffect::throwBanana(const base::Vec3& pos, double delay) {
 
 void BananaEffect::bananAnimStart(const base::Ref<scene::Billboard>& banana) {
   _scene.addChild(banana);
-  GameSound::playOnce(Scatter::oneOf(launchSounds), volume);
+  const std::size_t sound = Scatter::anyIndex<launchSounds.size()>();
+  _launchSounds.at(sound).playInstead(launchSounds.at(sound), volume);
 }
 
 void BananaEffect::remove(const base::Ref<scene::Billboard>& banana) {
-  GameSound::playOnce("/music/inne/coins/3.mp3", volume);
+  _landingSound.playInstead("/music/inne/coins/3.mp3", volume);
   _scoreField->setScore(_scoreField->Score() + Points::BananaScore);
   if (!_scoreField->isOnStage()) {
     _scoreField->addToStage();

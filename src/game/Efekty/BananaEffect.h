@@ -2,7 +2,9 @@
 
 #include "base/Math.h"
 #include "game/Efekty/Effect.h"
+#include "game/Music/SoundSlot.h"
 
+#include <array>
 #include <vector>
 
 namespace scene {
@@ -42,6 +44,9 @@ private:
   unsigned _addedBananas = 0;
   /// The flights and fades, oldest first. The game's group holds them while they run.
   std::vector<base::Weak<ui::Tween>> _anims;
+  /// Each sound plays once at a time: a banana that lands cuts off the last one's.
+  SoundSlot _landingSound;
+  std::array<SoundSlot, 4> _launchSounds;
 };
 
 } // namespace game

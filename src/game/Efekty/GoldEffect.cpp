@@ -5,7 +5,6 @@
 #include "game/AssetsPackage/GoldAssets.h"
 #include "game/Efekty/Scatter.h"
 #include "game/MlotekPackage/Mlotek.h"
-#include "game/Music/GameSound.h"
 #include "game/PoziomyPackage/Poziom.h"
 #include "ui/Animate.h"
 
@@ -65,7 +64,7 @@ void GoldEffect::step() {
 }
 
 void GoldEffect::getCoinAnim(scene::Billboard& coin) {
-  GameSound::playOnce("/music/inne/coins/4.mp3", landingVolume);
+  _landingSound.playInstead("/music/inne/coins/4.mp3", landingVolume);
   Poziom::ColectedGold.setValue(Poziom::ColectedGold.Value() + 1);
   const base::Vec3 heroine = Mlotek::Position();
   const auto removeCoin = [this, &coin] { _coins.release(coin); };

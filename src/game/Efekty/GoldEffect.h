@@ -2,6 +2,7 @@
 
 #include "game/Efekty/Effect.h"
 #include "game/Efekty/EffectPool.h"
+#include "game/Music/SoundSlot.h"
 #include "scene/Billboard.h"
 
 namespace game {
@@ -33,6 +34,8 @@ private:
   EffectPool<scene::Billboard> _coins;
   std::vector<GroundInfo> _flights;
   bool _ranDry = false;
+  /// A coin that lands cuts off the last one's sound.
+  SoundSlot _landingSound;
 };
 
 } // namespace game

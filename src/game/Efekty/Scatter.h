@@ -19,9 +19,14 @@ inline base::Vec3 around(const base::Vec3& centre, double spread) {
   return centre + base::Vec3{eitherWay(spread), eitherWay(spread), eitherWay(spread)};
 }
 
+/// An index below N, each with the same chance.
+template <std::size_t N> std::size_t anyIndex() {
+  return static_cast<std::size_t>(runtime::random() * N);
+}
+
 /// Each with the same chance.
 template <class T, std::size_t N> const T& oneOf(const std::array<T, N>& choices) {
-  return choices.at(static_cast<std::size_t>(runtime::random() * N));
+  return choices.at(anyIndex<N>());
 }
 
 /// With the chances 0.3, 0.3 and 0.4.
