@@ -18,9 +18,12 @@ std::string frozenUri(const std::string& file) {
   return uri + "?immutable=1";
 }
 
+/// The whole text, a zero byte within it included.
 std::string_view columnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  return text ? text : "";
+  return text ? std::string_view(text,
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+              : "";
 }
 
 } // namespace

@@ -94,6 +94,19 @@ TEST_F(Stores, AValueOfTheWrongTypeOrRangeReadsAsTheFallback) {
   }
 }
 
+TEST_F(Stores, ARowOfAStoreWhoseNameOnlyBeginsWithAnothersIsNotTakenForIt) {
+  using namespace std::string_view_literals;
+  save("A", 3);
+  closeSaves();
+  Database(file, Database::Mode::Existing)
+      .run("INSERT INTO entries(rowid, store, key, value) VALUES (-1, ?, 'n', '9')", {"A\0x"sv});
+  openSaves(folder);
+  EXPECT_EQ(openStore("A").getInt("n"), 3);
+  save("A", 4);
+  openSaves(folder);
+  EXPECT_EQ(openStore("A").getInt("n"), 4);
+}
+
 TEST_F(Stores, AGroupWritesWhenItEndsAndAnUnchangedStoreWritesNothing) {
   save("A", 1);
   {
