@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -77,6 +78,15 @@ void readXml(std::string_view path, pugi::xml_document& into) {
   if (const auto result = into.load_buffer(bytes.data(), bytes.size()); !result) {
     throw base::FileError(packagedFile(path).string(), result.description());
   }
+}
+
+double readXmlNumber(const pugi::xml_node& element, const char* child, std::string_view path) {
+  const double number = element.child(child).text().as_double();
+  if (!std::isfinite(number)) {
+    throw base::FileError(packagedFile(path).string(),
+                          std::string("its ") + child + " is not a finite number");
+  }
+  return number;
 }
 
 } // namespace runtime

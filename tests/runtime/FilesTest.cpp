@@ -61,6 +61,16 @@ TEST_F(Files, MissingAndDamagedFilesFailByName) {
   pugi::xml_document document;
   EXPECT_THAT([&] { readXml("cut.xml", document); }, failsWith("cut.xml"));
 
+  writeFile("table.xml", "<level><a>2.5</a><b>inf</b><c>nan</c><d>1e999</d><e>x</e></level>");
+  readXml("table.xml", document);
+  const pugi::xml_node level = document.document_element();
+  EXPECT_EQ(readXmlNumber(level, "a", "table.xml"), 2.5);
+  for (const char* child : {"b", "c", "d"}) {
+    EXPECT_THAT([&] { readXmlNumber(level, child, "table.xml"); }, failsWith("table.xml")) << child;
+  }
+  EXPECT_EQ(readXmlNumber(level, "e", "table.xml"), 0);
+  EXPECT_EQ(readXmlNumber(level, "missing", "table.xml"), 0);
+
   for (const char* name : {"noise.png", "noise.jpg"}) {
     const Bytes whole = testData(name);
     writeFile(name, whole);

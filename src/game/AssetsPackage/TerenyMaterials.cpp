@@ -22,7 +22,9 @@ std::string trimmed(std::string text) {
 base::Ref<Teren> readLevel(const pugi::xml_node& level) {
   const auto text = [&](const char* name) { return trimmed(level.child_value(name)); };
   const auto path = [&](const char* name) { return DeviceConfig::GetPath(text(name)); };
-  const auto number = [&](const char* name) { return level.child(name).text().as_double(); };
+  const auto number = [&](const char* name) {
+    return runtime::readXmlNumber(level, name, tablePath);
+  };
   const auto flag = [&](const char* name) {
     return strToBool(level.child(name).attribute("bool").value());
   };

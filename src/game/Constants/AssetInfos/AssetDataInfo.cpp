@@ -14,15 +14,18 @@ namespace {
 using Catalogue = std::unordered_map<std::string, AssetInfo>;
 
 Catalogue readCatalogue() {
+  const std::string path = DeviceConfig::GetPath("assets.xml");
   pugi::xml_document document;
-  runtime::readXml(DeviceConfig::GetPath("assets.xml"), document);
+  runtime::readXml(path, document);
 
   Catalogue catalogue;
   for (const pugi::xml_node entry : document.document_element().children()) {
     if (entry.type() != pugi::node_element) {
       continue;
     }
-    const auto number = [&](const char* child) { return entry.child(child).text().as_double(); };
+    const auto number = [&](const char* child) {
+      return runtime::readXmlNumber(entry, child, path);
+    };
     // Of two entries with one name, the first stays.
     catalogue.emplace(entry.attribute("name").value(),
                       AssetInfo{.Size = {number("width"), number("height")},
