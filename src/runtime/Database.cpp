@@ -66,6 +66,10 @@ void Database::run(const char* sql, std::initializer_list<std::string_view> para
   check(code);
 }
 
+void Database::keepLogOnClose() {
+  check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
 void Database::check(int code) const {
   if (code != SQLITE_OK && code != SQLITE_DONE) {
     // Our statements are fixed, so a plain SQL error means that the tables are not ours.

@@ -42,6 +42,9 @@ public:
   void run(const char* sql, std::initializer_list<std::string_view> parameters = {},
            const std::function<void(Row)>& onRow = {});
 
+  /// Closing leaves the log beside the file as it stands, rather than writing it into the file.
+  void keepLogOnClose();
+
 private:
   void check(int code) const;
 

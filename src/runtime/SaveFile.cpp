@@ -70,6 +70,8 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
 std::optional<SaveFile::Records> readInPlace(const fs::path& file, bool holdingItAlone) {
   try {
     Database database(file, Database::Mode::Existing);
+    // A damaged file is moved aside with its log as they were found.
+    database.keepLogOnClose();
     if (holdingItAlone) {
       database.run("PRAGMA locking_mode = EXCLUSIVE");
     }

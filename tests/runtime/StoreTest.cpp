@@ -211,6 +211,25 @@ TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(Stores, ADamagedFileIsMovedAsideWithItsLogAsItWasFound) {
+  save("A", 1);
+  closeSaves();
+  {
+    // A killed game's last flush, still in the log.
+    Database killed(file, Database::Mode::Existing);
+    killed.keepLogOnClose();
+    killed.run("UPDATE entries SET value = '2'");
+  }
+  Bytes damaged = readDiskFile(file);
+  std::fill(damaged.begin() + 4096, damaged.end(), 0xA5);
+  writeFile("saves.db", damaged);
+  const Bytes log = readBytes("saves.db-wal");
+
+  EXPECT_THAT(warningsOf([&] { openSaves(folder); }), ElementsAre(HasSubstr("saves.db.damaged")));
+  EXPECT_EQ(readBytes("saves.db.damaged"), damaged);
+  EXPECT_EQ(readBytes("saves.db.damaged-wal"), log);
+}
+
 TEST_F(Stores, ASecondCopyIsRefused) {
   EXPECT_THAT([&] { SaveFile second(folder); }, failsWith("another copy"));
   closeSaves();
