@@ -78,11 +78,15 @@ CompressedImage CompressedImage::parse(Bytes file, std::string_view path) {
     }
     const Bytes blocks = rest.first(length);
     image.levels.push_back({size, {blocks.begin(), blocks.end()}});
+    rest = rest.subspan(length);
     if (size == Size{1, 1}) {
       break;
     }
-    rest = rest.subspan(length);
     size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+  }
+  // Blocks left over mean that the header's size or count of levels is not the one written.
+  if (!rest.empty()) {
+    throw damaged("the texture's blocks do not match its size");
   }
   return image;
 }

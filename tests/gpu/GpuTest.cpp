@@ -170,7 +170,10 @@ TEST(Texture, DamagedFilesAreNamed) {
   std::vector<Bytes> damaged{ddsFile("DXT3", 4, 4, 1, {redBlock, redBlock}),
                              ddsFile("DXT1", 0, 4, 1, {redBlock}),
                              ddsFile("DXT1", 0xFFFFFFFF, 0xFFFFFFFF, 1, {redBlock}),
-                             ddsFile("DXT1", 4, 4, 0xFFFFFFFF, {redBlock}), Bytes(200, 0x55)};
+                             ddsFile("DXT1", 4, 4, 0xFFFFFFFF, {redBlock}), Bytes(200, 0x55),
+                             // A header made smaller than its blocks, in height or in levels.
+                             ddsFile("DXT1", 4, 4, 2, {redBlock, blueBlock, redBlock}),
+                             ddsFile("DXT1", 4, 8, 1, {redBlock, blueBlock, redBlock})};
   for (std::size_t length = 0; length < sound.size(); ++length) {
     damaged.emplace_back(sound.data(), sound.data() + length);
   }
