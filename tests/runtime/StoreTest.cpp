@@ -136,6 +136,14 @@ TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
   }
   save("C", 4);
   EXPECT_THAT(rows(), ElementsAre("A n 2", "B n 3", "C n 4"));
+
+  // A second stretch is reported again, and quitting before the next flush still keeps its work.
+  {
+    const FullDisk full;
+    EXPECT_THAT(warningsOf([] { save("A", 5); }), ElementsAre(HasSubstr("saves.db")));
+  }
+  closeSaves();
+  EXPECT_THAT(rows(), ElementsAre("A n 5", "B n 3", "C n 4"));
 }
 
 TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
