@@ -204,8 +204,12 @@ TEST_F(Stores, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   closeSaves();
   Bytes garbled = readDiskFile(file);
   std::fill(garbled.begin() + 4096, garbled.end(), 0xA5);
+  // A sound database whose table is not ours.
+  Database(folder / "foreign.db", Database::Mode::Create).run("CREATE TABLE entries(x)");
+  const Bytes foreign = readBytes("foreign.db");
   const std::pair<const char*, Bytes> cases[] = {{"saves.db.damaged", Bytes(5000, 'x')},
-                                                 {"saves.db.damaged2", garbled}};
+                                                 {"saves.db.damaged2", garbled},
+                                                 {"saves.db.damaged3", foreign}};
   for (const auto& [kept, bytes] : cases) {
     writeFile("saves.db", bytes);
     EXPECT_THAT(warningsOf([&] { openSaves(folder); }), ElementsAre(HasSubstr(kept)));
