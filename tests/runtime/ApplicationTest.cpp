@@ -125,6 +125,12 @@ TEST(Options, AreReadAndBadOnesNamed) {
                                                      {"--size", "99999x1"}}) {
     EXPECT_THAT([&] { parseOptions(bad); }, failsWith(std::string(bad.back())));
   }
+  // The next option is not taken for a folder to keep progress in.
+  EXPECT_THAT(
+      [] {
+        parseOptions(Arguments{"--saves", "--fullscreen"});
+      },
+      failsWith("--saves needs a value"));
 }
 
 class Adverts : public App {
