@@ -114,6 +114,7 @@ TEST_F(Files, AnUnwantedLoadIsNotEvenRead) {
   Receiver disposed;
   Receiver cancelling;
   loadBytes("missing", {&disposed, &Receiver::take});
+  loadBitmap("missing.png", {&disposed, [](std::shared_ptr<Bitmap>) {}});
   Load load = loadBytes("missing", {&cancelling, &Receiver::take});
   disposed.dispose();
   EXPECT_TRUE(load.pending());
