@@ -72,6 +72,12 @@ TEST_F(Sound, AStoppedVoiceKeepsItsPositionAndNeverCompletes) {
   EXPECT_THAT(mixer.playingPaths(), ElementsAre());
   EXPECT_EQ(framesUntilComplete(*voice), 1000);
   EXPECT_EQ(voice->position(), 200);
+
+  // Nor does one stopped in the frame in which it ends, before its end has been sent.
+  const auto first = mixer.play("/tone.mp3");
+  const auto second = mixer.play("/tone.mp3");
+  first->completed.add(base::Callback<>::unowned([&] { second->stop(); }));
+  EXPECT_EQ(framesUntilComplete(*second), 1000);
 }
 
 TEST_F(Sound, LoopsAreGaplessFromAnyStartAndEndInSilence) {
