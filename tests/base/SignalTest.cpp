@@ -80,6 +80,16 @@ TEST_F(SignalTest, DisposedAndDestroyedOwnersAreDroppedAndMayComeBack) {
   EXPECT_EQ(dispatched(), "ab");
 }
 
+TEST_F(SignalTest, ADroppedListenerLetsGoOfWhatItHeld) {
+  auto held = make<Object>();
+  const Weak<Object> weak = held;
+  signal.add({a.get(), [held] {}});
+  held.reset();
+  a->dispose();
+  EXPECT_EQ(dispatched(), "");
+  EXPECT_FALSE(weak);
+}
+
 TEST(CallbackTest, TheOwnerAndItsSignalMayBeReleasedInsideTheCall) {
   struct Button : Object {
     Signal<int> triggered;
