@@ -5,21 +5,33 @@
 #include "runtime/Application.h"
 #include "runtime/Links.h"
 
+#include <utility>
+
 namespace game {
 
+GoogleLinker::GoogleLinker() : GoogleLinker(settings::storePublisher, settings::storeAppId) {}
+
+GoogleLinker::GoogleLinker(std::string publisher, std::string appId)
+    : _publisher(std::move(publisher)), _appId(std::move(appId)) {}
+
 void GoogleLinker::OpenPublisherPage() {
-  open("market://search?q=pub:", settings::storePublisher);
+  open("market://search?q=pub:", _publisher);
 }
 
 void GoogleLinker::OpenAppPage() {
-  open("market://details?id=", settings::storeAppId);
+  open("market://details?id=", _appId);
 }
 
 void GoogleLinker::open(std::string_view prefix, std::string_view identity) {
+  if (identity.empty()) {
+    // A build without the identity has no such page. Nothing opens and the player stays, so the
+    // exit on a later minimise is not held back.
+    runtime::openAddress({});
+    return;
+  }
   QuorvexAndroid::CanExitOnDeactive = false;
   runtime::Application::instance().activated.add({this, &GoogleLinker::returned});
-  // A build without the identity has no such page.
-  runtime::openAddress(identity.empty() ? std::string() : std::string(prefix).append(identity));
+  runtime::openAddress(std::string(prefix).append(identity));
 }
 
 void GoogleLinker::returned() {

@@ -1,6 +1,6 @@
 #include "game/Advertisment/AdsCenter.h"
 
-#include "game/Advertisment/ILinker.h"
+#include "game/Advertisment/GoogleLinker.h"
 #include "game/QuorvexAndroid.h"
 #include "runtime/Adverts.h"
 #include "runtime/Links.h"
@@ -15,6 +15,10 @@ namespace {
 
 constexpr int framesInAMinute = 3000;
 
+struct StoreEdition : Main {
+  using Main::setMainLinker;
+};
+
 /// The third launch, with one local advert.
 struct AdvertsTest : GameTest {
   AdvertsTest() {
@@ -23,6 +27,12 @@ struct AdvertsTest : GameTest {
     drive::saves::returningPlayer();
     runtime::openStore("Settings").set("_lunchNumber", 2);
     runtime::openStore("AdvetismentCenterSharedObject").set("firstTimeCreation", false);
+  }
+
+  /// As in an edition whose store pages have addresses.
+  void openWithStorePages() {
+    game();
+    StoreEdition::setMainLinker(base::make<GoogleLinker>("publisher", "quorvex"));
   }
 
   bool request() {
@@ -135,7 +145,7 @@ TEST_F(AdvertsTest, AnAdvertThatFailsToLoadLetsTheGameExitAgain) {
 }
 
 TEST_F(AdvertsTest, AVisitToTheStoreHoldsTheExitBackUntilThePlayerReturns) {
-  game();
+  openWithStorePages();
   Main::MainLinker().OpenAppPage();
   EXPECT_THAT(runtime::openedAddresses(), testing::SizeIs(1));
   game().focus(false);
@@ -147,7 +157,7 @@ TEST_F(AdvertsTest, AVisitToTheStoreHoldsTheExitBackUntilThePlayerReturns) {
 }
 
 TEST_F(AdvertsTest, OneReturnEndsEveryVisitToTheStoreAndLaterReturnsLeaveTheExitAlone) {
-  game();
+  openWithStorePages();
   Main::MainLinker().OpenAppPage();
   Main::MainLinker().OpenAppPage();
   ASSERT_TRUE(request());
@@ -162,6 +172,17 @@ TEST_F(AdvertsTest, OneReturnEndsEveryVisitToTheStoreAndLaterReturnsLeaveTheExit
   game().focus(true);
   game().frames(1);
   EXPECT_FALSE(QuorvexAndroid::CanExitOnDeactive);
+}
+
+TEST_F(AdvertsTest, AStorePageThisBuildHasNoAddressForLeavesTheExitOnAMinimise) {
+  game();
+  Main::MainLinker().OpenAppPage();
+  Main::MainLinker().OpenPublisherPage();
+  EXPECT_THAT(runtime::openedAddresses(), testing::ElementsAre("", ""));
+  EXPECT_TRUE(QuorvexAndroid::CanExitOnDeactive);
+  game().focus(false);
+  game().frames(150);
+  EXPECT_TRUE(game().exited());
 }
 
 } // namespace
