@@ -8,6 +8,7 @@
 #include "runtime/Mixer.h"
 #include "ui/Button.h"
 
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -24,7 +25,9 @@ constexpr std::array<Music, 3> levelMusics{{
     {"/music/menu/levelAfterNoon.mp3", 1.5},
     {"/music/menu/levelNight.mp3", 1},
 }};
-constexpr int musicRepeats = 1000;
+/// Passes enough to outlast any page or level, however long it is left: a thousand of the
+/// shortest loop would fall silent after nine hours on a paused level.
+constexpr int musicRepeats = std::numeric_limits<int>::max();
 constexpr double menuFadeInSeconds = 7;
 constexpr double fadeSeconds = 1;
 

@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "game/Music/SoundSlot.h"
 #include "game/Ustawienia/UserSettings.h"
+#include "runtime/Clock.h"
 #include "scene/Node.h"
 #include "support/Failures.h"
 #include "support/Frames.h"
@@ -39,6 +40,22 @@ TEST_F(GameMusicTest, StoppingEverythingFreesSlotsWithoutRunningCompletions) {
   game().frames(1000);
   EXPECT_EQ(completed.calls, 0);
   EXPECT_FALSE(slot.sound());
+}
+
+TEST_F(GameMusicTest, TheMusicOutlastsADayOnAPageOrOnAPausedLevel) {
+  constexpr std::int64_t day = 24LL * 60 * 60 * 1000;
+  game();
+  runtime::advanceClock(day);
+  game().frames(1);
+  EXPECT_THAT(sounds(), ElementsAre(menuMusic));
+
+  play();
+  const auto inPlay = sounds();
+  ASSERT_THAT(inPlay, testing::SizeIs(2)) << "the level's music and its ambience";
+  Main::PauseApplication();
+  runtime::advanceClock(day);
+  game().frames(1);
+  EXPECT_EQ(sounds(), inPlay);
 }
 
 TEST_F(GameMusicTest, APausableSoundGoesOnWhereThePauseStoppedIt) {
