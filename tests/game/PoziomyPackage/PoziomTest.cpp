@@ -8,7 +8,10 @@
 #include "game/Ustawienia/Gold.h"
 #include "game/World.h"
 #include "runtime/Clock.h"
+#include "runtime/Database.h"
+#include "runtime/Store.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 #include "support/Waves.h"
 
 namespace picture = drive::picture;
@@ -275,6 +278,47 @@ TEST_F(OpenChapter, AfterItsLastTimeOfDayALevelLeadsOnAlongTheMainLineAndASideLe
       EXPECT_EQ(world.AktywnyPoziomPora(), TimeOfDay::MORNING);
     }
   }
+}
+
+/// Level 1 by day, with the progress kept in a file.
+class PoziomOnDisk : public GameTest {
+protected:
+  PoziomOnDisk() {
+    runtime::openSaves(folder().path);
+    drive::saves::returningPlayer();
+    play();
+  }
+
+  static const TempFolder& folder() {
+    static const TempFolder saves;
+    return saves;
+  }
+
+  /// Every stored value, as the file holds it now.
+  static std::vector<std::string> onDisk() {
+    std::vector<std::string> rows;
+    runtime::Database((folder().path / "saves.db").string(), runtime::Database::Mode::Existing)
+        .run("SELECT store, key, value FROM entries ORDER BY store, key", {},
+             [&](runtime::Database::Row row) {
+               rows.push_back(std::string(row[0]) + " " + std::string(row[1]) + " " +
+                              std::string(row[2]));
+             });
+    return rows;
+  }
+};
+
+TEST_F(PoziomOnDisk, AWinAndItsRewardsReachTheFileAsOne) {
+  // What the file holds whenever the wallet changes: a kill at that moment would leave just that.
+  static std::vector<std::vector<std::string>> seen;
+  Gold::onGoldChanged.add(+[] { seen.push_back(onDisk()); });
+  Poziom::ColectedGold.setValue(7);
+  const auto before = onDisk();
+  ASSERT_TRUE(clearEveryWave(game()));
+  const auto after = onDisk();
+  ASSERT_NE(before, after);
+  EXPECT_THAT(after, testing::Contains("User.Gold userGold 57"));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_THAT(seen, testing::Each(testing::AnyOf(before, after)));
 }
 
 } // namespace
