@@ -195,6 +195,14 @@ TEST_F(PoziomTest, LeavingWhileALossIsPendingDoesNotEndTheNextPlay) {
   EXPECT_TRUE(Poziom::AktywneMalpy().empty());
 }
 
+TEST_F(PoziomTest, CoinsOfAnAbandonedPlayAreNotPaidForTheNext) {
+  Poziom::ColectedGold.setValue(7);
+  game().game().RepeatLevel();
+  game().startLevel();
+  ASSERT_TRUE(clearEveryWave(game()));
+  EXPECT_EQ(storedGold(), 50U) << "only the reward for keeping every banana";
+}
+
 TEST_F(PoziomTest, EachEnemyEntersItsOwnDelayAfterItsWaveIsReleasedAndHoldsTheWaveUntilThen) {
   // The night-only side level: its third wave lists a rocket monkey of 5.5 s before six enemies of
   // a tenth of a second, and its last wave brings three rows of five, each with a rocket after it.
