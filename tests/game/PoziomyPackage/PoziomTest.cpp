@@ -203,6 +203,27 @@ TEST_F(PoziomTest, CoinsOfAnAbandonedPlayAreNotPaidForTheNext) {
   EXPECT_EQ(storedGold(), 50U) << "only the reward for keeping every banana";
 }
 
+TEST_F(PoziomTest, BananasCarriedOffInALostPlayDoNotHastenTheLossOfTheNext) {
+  thiefOfTheOnlyBanana()->remove();
+  ASSERT_TRUE(decided());
+  game().game().RepeatLevel();
+  game().startLevel();
+
+  const auto thief = thiefOfTheOnlyBanana();
+  thief->Stop();
+  distantHit();
+  level().removeMalpaFromWave(*thief);
+  // The next wave's first enemy leaves the terrain empty-handed while the hit may still bring the
+  // banana back.
+  const auto entered = [] {
+    return std::ranges::any_of(Poziom::AktywneMalpy(), &Malpa::hasEntered);
+  };
+  ASSERT_TRUE(game().runUntil(entered, 100));
+  ASSERT_FALSE(decided());
+  (*std::ranges::find_if(Poziom::AktywneMalpy(), &Malpa::hasEntered))->remove();
+  EXPECT_FALSE(decided());
+}
+
 TEST_F(PoziomTest, EachEnemyEntersItsOwnDelayAfterItsWaveIsReleasedAndHoldsTheWaveUntilThen) {
   // The night-only side level: its third wave lists a rocket monkey of 5.5 s before six enemies of
   // a tenth of a second, and its last wave brings three rows of five, each with a rocket after it.
