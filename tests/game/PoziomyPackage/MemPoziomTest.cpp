@@ -62,6 +62,16 @@ TEST(MemPoziom, ANightOnlyLevelCountsOnlyItsNight) {
   EXPECT_TRUE(cave.AllBananasInAllLevelsSaved());
 }
 
+TEST(MemPoziom, ItsBananaMarkWaitsForEveryTimeOfDayToHaveKeptAllItsBananas) {
+  const Data data;
+  MemPoziom& level = data.Poziomy[0].Get(0);
+  for (const TimeOfDay pora : timesOfDay) {
+    EXPECT_FALSE(level.AllBananasInAllLevelsSaved()) << indexOf(pora);
+    level.getMemLevel(pora).AllBananasWereSaved();
+  }
+  EXPECT_TRUE(level.AllBananasInAllLevelsSaved());
+}
+
 TEST(MemPoziom, ALevelBoughtWithGoldStaysUnlocked) {
   const Data data;
   const MemPoziom& last = data.Poziomy[0].Get(16);
