@@ -117,5 +117,19 @@ TEST_F(Touches, ATriggerMayDestroyItsPageAndClearTheTouches) {
   EXPECT_FALSE(watched);
 }
 
+TEST_F(Touches, AButtonAnswersOnlyTheFingerThatPressedItWhileItIsEnabled) {
+  fingers.press(0, onButton);
+  fingers.press(1, onButton);
+  fingers.release(1, {400, 400});
+  fingers.release(0, onButton);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(button->isDown());
+
+  fingers.press(0, onButton);
+  button->setEnabled(false);
+  fingers.release(0, onButton);
+  EXPECT_EQ(fired, 1);
+}
+
 } // namespace
 } // namespace ui
