@@ -131,5 +131,16 @@ TEST_F(Touches, AButtonAnswersOnlyTheFingerThatPressedItWhileItIsEnabled) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(Touches, AListenerThatClearsTheTouchesEndsTheirWayUp) {
+  watch(*page, "page");
+  ground->touched.add({ground.get(), [this](TouchEvent& event) {
+                         if (event.touch().phase == TouchPhase::Began) {
+                           fingers.cancelAll();
+                         }
+                       }});
+  fingers.press(1, {5, 5});
+  EXPECT_THAT(log, ElementsAre("page cancelled"));
+}
+
 } // namespace
 } // namespace ui
