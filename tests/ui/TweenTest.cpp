@@ -83,6 +83,16 @@ TEST_F(TweenTest, ASlotStopsTheWholeChainThatItHeld) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TweenTest, ACompletionThatStopsItsChainKeepsTheRestFromPlaying) {
+  TweenSlot slot;
+  slot = turn(0.1, 10)
+             .onComplete(base::Callback<>::unowned([&slot] { slot.stop(); }))
+             .then(turn(0.1, 20))
+             .play(group);
+  frames(20);
+  EXPECT_EQ(dial->value, 10);
+}
+
 TEST_F(TweenTest, APausedGroupKeepsItsProgress) {
   turn(1, 50).play(group);
   frames(10);
