@@ -74,6 +74,20 @@ TEST_F(SmButtonTest, ThePressIsGivenUpWithoutFiringHoweverItIsCutShort) {
   }
 }
 
+TEST_F(SmButtonTest, ASecondFingerLeavesAHeldPressAloneAndGoesOnToWhatLiesBehind) {
+  int behind = 0;
+  sheet->touched.add({sheet.get(), [&behind](ui::TouchEvent& /*event*/) { ++behind; }});
+  down(1, onFirst);
+  down(2, onFirst);
+  up(2, onFirst);
+  down(2, onSecond);
+  up(2, onSecond);
+  up(1, onFirst);
+  EXPECT_THAT(first->log, ElementsAre("began", "fired", "ended"));
+  EXPECT_THAT(second->log, ElementsAre());
+  EXPECT_EQ(behind, 2);
+}
+
 TEST_F(SmButtonTest, TheSoundSwitchTogglesTheSettingAndItsCross) {
   sheet->removeChildren();
   const auto button = sheet->addNew<SoundBtn>(true);
