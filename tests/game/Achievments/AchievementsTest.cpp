@@ -100,7 +100,11 @@ TEST_F(Achievements, AFirstRunListsAllOfThemInOrderAndStoresTheirDefaults) {
 }
 
 TEST_F(Achievements, ProgressNeverFallsOrOverflowsAndSurvivesARebuild) {
+  runtime::Store& damaged = runtime::openStore("Achievement_1");
+  damaged.set("_rewardTaken", false);
+  damaged.set("_value", 4000000000U);
   game();
+  EXPECT_EQ(achievement(1).Value(), 5U);
   hub().RegisterEvent("CoinsInLevelColectedEvent", 120);
   hub().RegisterEvent("CoinsInLevelColectedEvent", 90);
   hub().RegisterEvent("WhirlMonkeyEvent", 3);
