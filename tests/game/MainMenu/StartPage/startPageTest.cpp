@@ -35,6 +35,15 @@ TEST_F(NewsTest, TheFirstTouchOffersThemOnEveryStartPageUntilTheyAreSeen) {
   EXPECT_TRUE(shows(picture::news));
 }
 
+TEST_F(NewsTest, OnlyTheFirstTouchIsCaughtAndThePageAnswersTheNext) {
+  game().press(picture::play);
+  game().waitFor(newsPrompt);
+  game().back();
+  game().frames(20);
+  game().press(picture::play);
+  game().waitFor(picture::level(0));
+}
+
 TEST_F(CreditsTest, OpenOnceAndKeepTheBackKeyUntilTheyClose) {
   game().press(picture::info);
   game::CreditsPage::Show();
