@@ -271,7 +271,8 @@ TEST_F(RocketSign, ShowsWholeAtTheEdgeWhileTheRocketIsOutOfSight) {
       spawn(kinds::rocket, {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}, {900, 800}});
   game().frames(5);
   int framesShown = 0;
-  while (rocket.hasEntered()) {
+  for (int frame = 0; rocket.hasEntered(); ++frame) {
+    ASSERT_LT(frame, 3000) << "the rocket never left";
     const base::Vec3 pixel = World::Project(rocket.position());
     game().frames(1);
     const auto sign = game().find("MainMenu/warning");
