@@ -7,10 +7,16 @@ import subprocess
 from art.common.paths import ROOT
 
 
-def run(module, function, *arguments):
+def threads():
+    """How many threads Blender may use: BAKE_THREADS, or else every core this process may run on."""
+    return int(os.environ.get("BAKE_THREADS", "0")) or len(os.sched_getaffinity(0))
+
+
+def run(module, function, *arguments, threads=None):
     """Calls `module.function(*arguments)` in a fresh, empty Blender.
 
-    The arguments travel as JSON, paths as strings. BAKE_THREADS limits Blender's threads.
+    The arguments travel as JSON, paths as strings. BAKE_THREADS limits Blender's threads, unless
+    `threads` asks for fewer.
     """
     script = (
         f"import sys, json, bpy; sys.path.insert(0, {str(ROOT)!r});"
@@ -18,7 +24,8 @@ def run(module, function, *arguments):
         f"import {module}; {module}.{function}(*json.loads({json.dumps(arguments, default=str)!r}))"
     )
     command = ["blender", "--background", "--factory-startup", "--python-exit-code", "1"]
-    command += ["--threads", os.environ.get("BAKE_THREADS", "0"), "--python-expr", script]
+    count = os.environ.get("BAKE_THREADS", "0") if threads is None else str(threads)
+    command += ["--threads", count, "--python-expr", script]
     # Blender takes its Python from PATH, and needs the system's.
     environment = {**os.environ, "PATH": "/usr/bin:/bin"}
     result = subprocess.run(

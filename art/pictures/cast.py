@@ -1,6 +1,7 @@
 """The game's models as outlined cut-outs, to be placed in drawings."""
 import json
-from functools import lru_cache
+from concurrent.futures import ThreadPoolExecutor
+from functools import lru_cache, partial
 
 import numpy as np
 from PIL import Image
@@ -18,7 +19,18 @@ _OVERSAMPLING = 2  # pixels per drawing unit, as in the densest pictures
 
 
 def bake(names=POSES):
-    blender.run("art.pictures.studio", "shoot", _FOLDER, list(names))
+    """Renders the poses in single-threaded Blenders, as many side by side as there are threads.
+
+    A Blender with more threads adds up a mesh's smooth normals in whatever order its threads
+    finish, so that they vary in their last bit, and now and then a pixel of the render by a level.
+    One thread renders the same pixels every time.
+    """
+    names = list(names)
+    count = min(blender.threads(), len(names))
+    shares = [names[first::count] for first in range(count)]
+    with ThreadPoolExecutor(count) as pool:
+        shoot = partial(blender.run, "art.pictures.studio", "shoot", _FOLDER, threads=1)
+        list(pool.map(shoot, shares))
 
 
 @lru_cache(maxsize=None)
