@@ -15,8 +15,8 @@ def threads():
 def run(module, function, *arguments, threads=None):
     """Calls `module.function(*arguments)` in a fresh, empty Blender.
 
-    The arguments travel as JSON, paths as strings. BAKE_THREADS limits Blender's threads, unless
-    `threads` asks for fewer.
+    The arguments travel as JSON, paths as strings. BAKE_THREADS limits Blender's threads, and
+    `threads`, when given, sets their count instead.
     """
     script = (
         f"import sys, json, bpy; sys.path.insert(0, {str(ROOT)!r});"
