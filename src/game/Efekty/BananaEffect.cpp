@@ -62,6 +62,8 @@ void BananaEffect::throwBanana(const base::Vec3& pos, double delay) {
 
 void BananaEffect::bananAnimStart(const base::Ref<scene::Billboard>& banana) {
   _scene.addChild(banana);
+  static_assert(std::tuple_size_v<decltype(_launchSounds)> == launchSounds.size(),
+                "a slot for each launch sound");
   const std::size_t sound = Scatter::anyIndex<launchSounds.size()>();
   _launchSounds.at(sound).playInstead(launchSounds.at(sound), volume);
 }
