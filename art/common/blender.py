@@ -7,7 +7,7 @@ import subprocess
 from art.common.paths import ROOT
 
 
-def threads():
+def thread_count():
     """How many threads Blender may use: BAKE_THREADS, or else every core this process may run on."""
     return int(os.environ.get("BAKE_THREADS", "0")) or len(os.sched_getaffinity(0))
 

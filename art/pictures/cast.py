@@ -26,7 +26,7 @@ def bake(names=POSES):
     One thread renders the same pixels every time.
     """
     names = list(names)
-    count = min(blender.threads(), len(names))
+    count = min(blender.thread_count(), len(names))
     shares = [names[first::count] for first in range(count)]
     with ThreadPoolExecutor(count) as pool:
         shoot = partial(blender.run, "art.pictures.studio", "shoot", _FOLDER, threads=1)
