@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace runtime {
@@ -72,8 +74,16 @@ void Database::keepLogOnClose() {
 
 void Database::check(int code) const {
   if (code != SQLITE_OK && code != SQLITE_DONE) {
+    // The library says "disk I/O error" for a full disk, among others; the system says which.
+    std::string text = sqlite3_errmsg(_connection.get());
+    const int primary = code & 0xff;
+    if (const int systemError = sqlite3_system_errno(_connection.get());
+        systemError != 0 &&
+        (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)) {
+      text += std::string(" (") + std::strerror(systemError) + ")";
+    }
     // Our statements are fixed, so a plain SQL error means that the tables are not ours.
-    throw DatabaseError(sqlite3_errmsg(_connection.get()),
+    throw DatabaseError(text.c_str(),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
   }
 }

@@ -14,6 +14,7 @@
 namespace runtime {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -132,7 +133,7 @@ TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
                   save("A", 2);
                   save("B", 3);
                 }),
-                ElementsAre(HasSubstr("saves.db")));
+                ElementsAre(AllOf(HasSubstr("saves.db"), HasSubstr("(File too large)"))));
   }
   save("C", 4);
   EXPECT_THAT(rows(), ElementsAre("A n 2", "B n 3", "C n 4"));
