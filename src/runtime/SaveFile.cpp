@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -206,7 +208,42 @@ std::optional<fs::path> SaveFile::moveAside() {
   return target;
 }
 
+bool SaveFile::writtenFileIsGone() const {
+  struct stat status {};
+  if (stat(_file.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR;
+  }
+  return status.st_dev != _writtenDevice || status.st_ino != _writtenInode;
+}
+
+/// The open file holds every save, but no later run would read it where it is now, so it is copied
+/// whole to its place before more is written into it. Until that works it stays open, as the only
+/// copy of the progress.
+void SaveFile::rescueWrittenFile() {
+  if (_lock >= 0) {
+    close(_lock);
+    _lock = -1;
+  }
+  // This makes a removed folder again, and refuses one that another copy has taken meanwhile.
+  lockFolder();
+  std::error_code error;
+  if (fs::exists(_file, error) || error) {
+    throw base::FileError(_file.string(), error ? error.message()
+                                                : "another file took its place while the game ran");
+  }
+  try {
+    _writer->run("VACUUM INTO ?", {_file.string()});
+  } catch (const DatabaseError& failure) {
+    fs::remove(_file, error);
+    throw base::FileError(_file.string(), failure.what());
+  }
+  _writer.reset();
+}
+
 void SaveFile::write(const Records& records) {
+  if (_writer && writtenFileIsGone()) {
+    rescueWrittenFile();
+  }
   if (_lock < 0) {
     lockFolder();
   }
@@ -216,6 +253,11 @@ void SaveFile::write(const Records& records) {
   try {
     if (!_writer) {
       _writer = openForWriting(_file);
+      struct stat status {};
+      if (stat(_file.c_str(), &status) == 0) {
+        _writtenDevice = status.st_dev;
+        _writtenInode = status.st_ino;
+      }
     }
     _writer->run("BEGIN IMMEDIATE");
     for (const auto& [store, record] : records) {

@@ -2,6 +2,7 @@
 
 #include "runtime/Store.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@ public:
 
 private:
   void lockFolder();
+  /// Whether the file being written no longer lies at `_file`: moved, removed, or replaced.
+  bool writtenFileIsGone() const;
+  void rescueWrittenFile();
   /// Where the file went, if it could be moved.
   std::optional<std::filesystem::path> moveAside();
 
@@ -40,6 +44,8 @@ private:
   int _lock = -1;
   bool _damaged = false; ///< a damaged file still lies at `_file`
   std::unique_ptr<Database> _writer;
+  std::uint64_t _writtenDevice = 0; ///< where the file that `_writer` has open lies on the disk
+  std::uint64_t _writtenInode = 0;
 };
 
 } // namespace runtime

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 namespace runtime {
@@ -145,6 +146,55 @@ TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
   }
   closeSaves();
   EXPECT_THAT(rows(), ElementsAre("A n 5", "B n 3", "C n 4"));
+}
+
+TEST_F(Stores, AFolderRemovedOrReplacedWhileTheGameRunsLosesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path saves = folder / "saves";
+  const auto becomeAFile = [&] {
+    fs::remove_all(saves);
+    std::ofstream(saves) << "not a folder";
+  };
+  const struct {
+    const char* mishap;
+    std::function<void()> happen, mend;
+    int warnings;
+  } cases[] = {
+      {"folder removed", [&] { fs::remove_all(saves); }, [] {}, 0},
+      {"file moved", [&] { fs::rename(saves / "saves.db", folder / "moved.db"); }, [] {}, 0},
+      {"folder made a file", becomeAFile, [&] { fs::remove(saves); }, 1},
+  };
+  closeSaves();
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.mishap);
+    openSaves(saves);
+    save("A", 1);
+    test.happen();
+    EXPECT_THAT(warningsOf([] { save("B", 2); }), testing::SizeIs(test.warnings));
+    test.mend();
+    save("C", 3);
+    closeSaves();
+    openSaves(saves);
+    EXPECT_THAT((std::vector{openStore("A").getInt("n"), openStore("B").getInt("n"),
+                             openStore("C").getInt("n")}),
+                ElementsAre(1, 2, 3));
+    closeSaves();
+    fs::remove_all(saves);
+  }
+
+  // A file that another program put in its place is left alone, and said so.
+  openSaves(saves);
+  save("A", 1);
+  fs::remove_all(saves);
+  fs::create_directories(saves);
+  Database(saves / "saves.db", Database::Mode::Create).run("CREATE TABLE theirs(x)");
+  EXPECT_THAT(warningsOf([] { save("B", 2); }), ElementsAre(HasSubstr("took its place")));
+  closeSaves();
+  bool theirs = false;
+  Database(saves / "saves.db", Database::Mode::Existing)
+      .run("SELECT 1 FROM sqlite_master WHERE name = 'theirs'", {},
+           [&](Database::Row) { theirs = true; });
+  EXPECT_TRUE(theirs);
 }
 
 TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
