@@ -10,4 +10,9 @@ set(QUORVEX_INTERSTITIAL_APP_ID "" CACHE STRING "Application identity of the int
 set(QUORVEX_INTERSTITIAL_SIGNATURE "" CACHE STRING "Signature for the interstitial service")
 set(QUORVEX_ADVERTS_DIR "" CACHE STRING "Folder of pictures that the local advert layer shows")
 
+# Where an installed game finds its packaged files, seen from the folder that holds the program.
+include(GNUInstallDirs)
+file(RELATIVE_PATH QUORVEX_INSTALLED_ASSETS
+  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quorvex/assets)
+
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h)

@@ -1,5 +1,6 @@
 #include "runtime/Files.h"
 
+#include "BuildSettings.h"
 #include "base/Error.h"
 
 #include <pugixml.hpp>
@@ -15,7 +16,7 @@ namespace {
 fs::path findPackageRoot() {
   std::error_code ignored;
   const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-  const fs::path installed = folder.parent_path() / "share/quorvex/assets";
+  const fs::path installed = folder / settings::installedAssets;
   const fs::path beside = folder / "assets";
   return !fs::exists(beside, ignored) && fs::exists(installed, ignored) ? installed : beside;
 }
