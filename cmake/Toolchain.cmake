@@ -15,8 +15,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Woverloaded-virtual
 add_compile_options(-ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329).
-  add_compile_options(-Wno-restrict)
+  # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329), and at
+  # -O3, the default of a hand-made release build, copies past any object's size in two of them.
+  add_compile_options(-Wno-restrict -Wno-error=stringop-overflow)
   # Lets ccache see through precompiled headers.
   add_compile_options(-fpch-preprocess)
 endif()
