@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Lays out the enemy waves described in chapter1/ as data/levels/levelNN.json, or plots them."""
 
 import argparse
