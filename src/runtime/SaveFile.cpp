@@ -177,7 +177,9 @@ SaveFile::Records SaveFile::read() {
   }
   try {
     if (fs::is_regular_file(_file, error)) {
-      return readFile(_file);
+      auto records = readFile(_file);
+      notePlace();
+      return records;
     }
   } catch (const DatabaseError& failure) {
     if (!failure.damaged()) {
@@ -208,18 +210,33 @@ std::optional<fs::path> SaveFile::moveAside() {
   return target;
 }
 
-bool SaveFile::writtenFileIsGone() const {
+void SaveFile::notePlace() {
+  struct stat status {};
+  _placed = stat(_file.c_str(), &status) == 0;
+  _device = status.st_dev;
+  _inode = status.st_ino;
+}
+
+bool SaveFile::gone() const {
+  if (!_placed) {
+    return false;
+  }
   struct stat status {};
   if (stat(_file.c_str(), &status) != 0) {
     return errno == ENOENT || errno == ENOTDIR;
   }
-  return status.st_dev != _writtenDevice || status.st_ino != _writtenInode;
+  return status.st_dev != _device || status.st_ino != _inode;
 }
 
-/// The open file holds every save, but no later run would read it where it is now, so it is copied
-/// whole to its place before more is written into it. Until that works it stays open, as the only
-/// copy of the progress.
-void SaveFile::rescueWrittenFile() {
+void SaveFile::writeWhole(const Records& records) {
+  // The library leaves the log of a file that has moved where it was, so it is emptied into the
+  // file first: a moved file keeps every save, and no stale log is left beside the path.
+  if (_writer) {
+    try {
+      _writer->run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const DatabaseError&) {
+    }
+  }
   if (_lock >= 0) {
     close(_lock);
     _lock = -1;
@@ -231,19 +248,14 @@ void SaveFile::rescueWrittenFile() {
     throw base::FileError(_file.string(), error ? error.message()
                                                 : "another file took its place while the game ran");
   }
-  try {
-    _writer->run("VACUUM INTO ?", {_file.string()});
-  } catch (const DatabaseError& failure) {
-    fs::remove(_file, error);
-    throw base::FileError(_file.string(), failure.what());
-  }
   _writer.reset();
+  for (const char* companion : {"-wal", "-shm"}) {
+    fs::remove(withSuffix(_file, companion), error);
+  }
+  write(records);
 }
 
 void SaveFile::write(const Records& records) {
-  if (_writer && writtenFileIsGone()) {
-    rescueWrittenFile();
-  }
   if (_lock < 0) {
     lockFolder();
   }
@@ -253,11 +265,7 @@ void SaveFile::write(const Records& records) {
   try {
     if (!_writer) {
       _writer = openForWriting(_file);
-      struct stat status {};
-      if (stat(_file.c_str(), &status) == 0) {
-        _writtenDevice = status.st_dev;
-        _writtenInode = status.st_ino;
-      }
+      notePlace();
     }
     _writer->run("BEGIN IMMEDIATE");
     for (const auto& [store, record] : records) {

@@ -31,11 +31,16 @@ public:
   /// Replaces these stores, all or none, and returns once that is on the disk. Throws on failure.
   void write(const Records& records);
 
+  /// Whether the file read or written last no longer lies at its path: moved, removed, or replaced.
+  bool gone() const;
+  /// Puts a file holding just these stores where the gone one lay, making its folder again, unless
+  /// another file has taken its place. Throws on failure.
+  void writeWhole(const Records& records);
+
 private:
   void lockFolder();
-  /// Whether the file being written no longer lies at `_file`: moved, removed, or replaced.
-  bool writtenFileIsGone() const;
-  void rescueWrittenFile();
+  /// Notes which file lies at `_file`, if any.
+  void notePlace();
   /// Where the file went, if it could be moved.
   std::optional<std::filesystem::path> moveAside();
 
@@ -44,8 +49,9 @@ private:
   int _lock = -1;
   bool _damaged = false; ///< a damaged file still lies at `_file`
   std::unique_ptr<Database> _writer;
-  std::uint64_t _writtenDevice = 0; ///< where the file that `_writer` has open lies on the disk
-  std::uint64_t _writtenInode = 0;
+  bool _placed = false; ///< a file was read or written at `_file`, and lay there as below
+  std::uint64_t _device = 0;
+  std::uint64_t _inode = 0;
 };
 
 } // namespace runtime

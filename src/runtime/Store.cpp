@@ -14,15 +14,33 @@ struct Saves {
   std::map<std::string, Store> stores;
   /// Flushed, but not yet on the disk.
   SaveFile::Records outstanding;
+  /// What the file holds, to be written whole should the file go.
+  SaveFile::Records written;
   int groups = 0;
   bool failing = false;
 
-  void writeOutstanding() {
-    if (!file || groups > 0 || outstanding.empty()) {
+  /// On closing, a file that has gone is put back even with nothing new to write.
+  void writeOutstanding(bool closing = false) {
+    if (!file || groups > 0) {
+      return;
+    }
+    const bool gone = (closing || !outstanding.empty()) && file->gone();
+    if (outstanding.empty() && !gone) {
       return;
     }
     try {
-      file->write(outstanding);
+      if (gone) {
+        SaveFile::Records whole = written;
+        for (const auto& [name, record] : outstanding) {
+          whole.insert_or_assign(name, record);
+        }
+        file->writeWhole(whole);
+      } else {
+        file->write(outstanding);
+      }
+      for (auto& [name, record] : outstanding) {
+        written.insert_or_assign(name, std::move(record));
+      }
       outstanding.clear();
       failing = false;
     } catch (const base::Error& error) {
@@ -103,8 +121,9 @@ Store& openStore(const std::string& name) {
 void openSaves(const std::filesystem::path& folder) {
   closeSaves();
   auto file = std::make_unique<SaveFile>(folder);
-  for (auto& [name, record] : file->read()) {
-    saves().stores.try_emplace(name, name, std::move(record));
+  saves().written = file->read();
+  for (const auto& [name, record] : saves().written) {
+    saves().stores.try_emplace(name, name, record);
   }
   saves().file = std::move(file);
 }
@@ -112,7 +131,7 @@ void openSaves(const std::filesystem::path& folder) {
 void closeSaves() {
   Saves& current = saves();
   const int groups = std::exchange(current.groups, 0);
-  current.writeOutstanding();
+  current.writeOutstanding(true);
   current = Saves();
   current.groups = groups;
 }

@@ -151,50 +151,71 @@ TEST_F(Stores, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
 TEST_F(Stores, AFolderRemovedOrReplacedWhileTheGameRunsLosesNothing) {
   namespace fs = std::filesystem;
   const fs::path saves = folder / "saves";
-  const auto becomeAFile = [&] {
-    fs::remove_all(saves);
-    std::ofstream(saves) << "not a folder";
-  };
+  const fs::path moved = folder / "moved.db";
+  const auto remove = [&] { fs::remove_all(saves); };
+  const auto move = [&] { fs::rename(saves / "saves.db", moved); };
+  using Warnings = testing::Matcher<std::vector<std::string>>;
   const struct {
     const char* mishap;
-    std::function<void()> happen, mend;
-    int warnings;
+    std::function<void()> play;
+    std::vector<int> kept; ///< A, B and C as the next start reads them
+    Warnings said;
   } cases[] = {
-      {"folder removed", [&] { fs::remove_all(saves); }, [] {}, 0},
-      {"file moved", [&] { fs::rename(saves / "saves.db", folder / "moved.db"); }, [] {}, 0},
-      {"folder made a file", becomeAFile, [&] { fs::remove(saves); }, 1},
+      {"folder removed",
+       [&] { save("A", 1), remove(), save("B", 2), save("C", 3); },
+       {1, 2, 3},
+       IsEmpty()},
+      {"file moved",
+       [&] { save("A", 1), move(), save("B", 2), save("C", 3); },
+       {1, 2, 3},
+       IsEmpty()},
+      {"folder made a file",
+       [&] {
+         save("A", 1), remove();
+         std::ofstream(saves) << "not a folder";
+         save("B", 2), fs::remove(saves), save("C", 3);
+       },
+       {1, 2, 3},
+       ElementsAre(HasSubstr("saves.db"))},
+      {"folder removed after a failed write",
+       [&] {
+         save("A", 1);
+         {
+           const FullDisk full;
+           save("B", 2);
+         }
+         remove(), save("C", 3);
+       },
+       {1, 2, 3},
+       ElementsAre(HasSubstr("saves.db"))},
+      {"folder removed with nothing more to write",
+       [&] { save("A", 1), remove(); },
+       {1, 0, 0},
+       IsEmpty()},
+      // A file put in its place, here the moved one brought back, is left alone and read next.
+      {"file moved and brought back",
+       [&] {
+         save("A", 1), move(), save("B", 2), fs::rename(moved, saves / "saves.db"), save("C", 3);
+       },
+       {1, 0, 0},
+       ElementsAre(HasSubstr("another file took its place"))},
   };
   closeSaves();
   for (const auto& test : cases) {
     SCOPED_TRACE(test.mishap);
+    fs::remove_all(saves);
     openSaves(saves);
-    save("A", 1);
-    test.happen();
-    EXPECT_THAT(warningsOf([] { save("B", 2); }), testing::SizeIs(test.warnings));
-    test.mend();
-    save("C", 3);
-    closeSaves();
-    openSaves(saves);
+    EXPECT_THAT(warningsOf([&] {
+                  test.play();
+                  closeSaves();
+                }),
+                test.said);
+    EXPECT_THAT(warningsOf([&] { openSaves(saves); }), IsEmpty());
     EXPECT_THAT((std::vector{openStore("A").getInt("n"), openStore("B").getInt("n"),
                              openStore("C").getInt("n")}),
-                ElementsAre(1, 2, 3));
+                test.kept);
     closeSaves();
-    fs::remove_all(saves);
   }
-
-  // A file that another program put in its place is left alone, and said so.
-  openSaves(saves);
-  save("A", 1);
-  fs::remove_all(saves);
-  fs::create_directories(saves);
-  Database(saves / "saves.db", Database::Mode::Create).run("CREATE TABLE theirs(x)");
-  EXPECT_THAT(warningsOf([] { save("B", 2); }), ElementsAre(HasSubstr("took its place")));
-  closeSaves();
-  bool theirs = false;
-  Database(saves / "saves.db", Database::Mode::Existing)
-      .run("SELECT 1 FROM sqlite_master WHERE name = 'theirs'", {},
-           [&](Database::Row) { theirs = true; });
-  EXPECT_TRUE(theirs);
 }
 
 TEST_F(Stores, AReadOnlyFolderStillGivesItsProgress) {
