@@ -10,9 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -130,13 +132,11 @@ SaveFile::Records readFile(const fs::path& file) {
   return readCopy(file);
 }
 
-std::unique_ptr<Database> openForWriting(const fs::path& file) {
-  auto database = std::make_unique<Database>(file, Database::Mode::Create);
-  database->run("PRAGMA synchronous = FULL");
-  database->run("PRAGMA journal_mode = WAL");
-  database->run("CREATE TABLE IF NOT EXISTS "
-                "entries(store TEXT, key TEXT, value TEXT, PRIMARY KEY (store, key))");
-  return database;
+void prepareForWriting(Database& database) {
+  database.run("PRAGMA synchronous = FULL");
+  database.run("PRAGMA journal_mode = WAL");
+  database.run("CREATE TABLE IF NOT EXISTS "
+               "entries(store TEXT, key TEXT, value TEXT, PRIMARY KEY (store, key))");
 }
 
 } // namespace
@@ -213,8 +213,12 @@ std::optional<fs::path> SaveFile::moveAside() {
 void SaveFile::notePlace() {
   struct stat status {};
   _placed = stat(_file.c_str(), &status) == 0;
-  _device = status.st_dev;
-  _inode = status.st_ino;
+  if (_placed) {
+    _place = {status.st_dev, status.st_ino};
+    if (std::ranges::find(_ownFiles, _place) == _ownFiles.end()) {
+      _ownFiles.push_back(_place);
+    }
+  }
 }
 
 bool SaveFile::gone() const {
@@ -225,10 +229,14 @@ bool SaveFile::gone() const {
   if (stat(_file.c_str(), &status) != 0) {
     return errno == ENOENT || errno == ENOTDIR;
   }
-  return status.st_dev != _device || status.st_ino != _inode;
+  return FilePlace{status.st_dev, status.st_ino} != _place;
 }
 
 void SaveFile::writeWhole(const Records& records) {
+  if (!gone()) {
+    commit(records, true);
+    return;
+  }
   // The library leaves the log of a file that has moved where it was, so it is emptied into the
   // file first: a moved file keeps every save, and no stale log is left beside the path.
   if (_writer) {
@@ -243,19 +251,27 @@ void SaveFile::writeWhole(const Records& records) {
   }
   // This makes a removed folder again, and refuses one that another copy has taken meanwhile.
   lockFolder();
-  std::error_code error;
-  if (fs::exists(_file, error) || error) {
-    throw base::FileError(_file.string(), error ? error.message()
-                                                : "another file took its place while the game ran");
+  // A file at the path may be one of the game's own brought back, which it takes up again.
+  if (struct stat status{}; stat(_file.c_str(), &status) == 0) {
+    if (std::ranges::find(_ownFiles, FilePlace{status.st_dev, status.st_ino}) == _ownFiles.end()) {
+      throw base::FileError(_file.string(), "another file took its place while the game ran");
+    }
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    throw base::FileError(_file.string(), std::strerror(errno));
   }
   _writer.reset();
+  std::error_code ignored;
   for (const char* companion : {"-wal", "-shm"}) {
-    fs::remove(withSuffix(_file, companion), error);
+    fs::remove(withSuffix(_file, companion), ignored);
   }
-  write(records);
+  commit(records, true);
 }
 
 void SaveFile::write(const Records& records) {
+  commit(records, false);
+}
+
+void SaveFile::commit(const Records& records, bool whole) {
   if (_lock < 0) {
     lockFolder();
   }
@@ -264,10 +280,15 @@ void SaveFile::write(const Records& records) {
   }
   try {
     if (!_writer) {
-      _writer = openForWriting(_file);
+      _writer = std::make_unique<Database>(_file, Database::Mode::Create);
+      // Noted at once, so that a file of the game's own left half made is not taken for another's.
       notePlace();
+      prepareForWriting(*_writer);
     }
     _writer->run("BEGIN IMMEDIATE");
+    if (whole) {
+      _writer->run("DELETE FROM entries");
+    }
     for (const auto& [store, record] : records) {
       _writer->run("DELETE FROM entries WHERE store = ?", {store});
       for (const auto& [key, value] : record) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace runtime {
 
@@ -33,11 +35,16 @@ public:
 
   /// Whether the file read or written last no longer lies at its path: moved, removed, or replaced.
   bool gone() const;
-  /// Puts a file holding just these stores where the gone one lay, making its folder again, unless
-  /// another file has taken its place. Throws on failure.
+  /// Leaves the file at the path holding just these stores. A gone file is replaced, its folder
+  /// made again, unless another file than one of the game's own has taken its place. Throws on
+  /// failure.
   void writeWhole(const Records& records);
 
 private:
+  /// A file as the disk knows it, wherever it is moved.
+  using FilePlace = std::pair<std::uint64_t, std::uint64_t>;
+
+  void commit(const Records& records, bool whole);
   void lockFolder();
   /// Notes which file lies at `_file`, if any.
   void notePlace();
@@ -49,9 +56,9 @@ private:
   int _lock = -1;
   bool _damaged = false; ///< a damaged file still lies at `_file`
   std::unique_ptr<Database> _writer;
-  bool _placed = false; ///< a file was read or written at `_file`, and lay there as below
-  std::uint64_t _device = 0;
-  std::uint64_t _inode = 0;
+  bool _placed = false; ///< a file was read or written at `_file`, and lay there as `_place`
+  FilePlace _place;
+  std::vector<FilePlace> _ownFiles; ///< every file that this game has read or written
 };
 
 } // namespace runtime

@@ -18,18 +18,20 @@ struct Saves {
   SaveFile::Records written;
   int groups = 0;
   bool failing = false;
+  /// The file went, and no whole file has been written since.
+  bool wholeOwed = false;
 
   /// On closing, a file that has gone is put back even with nothing new to write.
   void writeOutstanding(bool closing = false) {
     if (!file || groups > 0) {
       return;
     }
-    const bool gone = (closing || !outstanding.empty()) && file->gone();
-    if (outstanding.empty() && !gone) {
+    wholeOwed = wholeOwed || ((closing || !outstanding.empty()) && file->gone());
+    if (outstanding.empty() && !wholeOwed) {
       return;
     }
     try {
-      if (gone) {
+      if (wholeOwed) {
         SaveFile::Records whole = written;
         for (const auto& [name, record] : outstanding) {
           whole.insert_or_assign(name, record);
@@ -42,6 +44,7 @@ struct Saves {
         written.insert_or_assign(name, std::move(record));
       }
       outstanding.clear();
+      wholeOwed = false;
       failing = false;
     } catch (const base::Error& error) {
       if (!std::exchange(failing, true)) {

@@ -192,12 +192,31 @@ TEST_F(Stores, AFolderRemovedOrReplacedWhileTheGameRunsLosesNothing) {
        [&] { save("A", 1), remove(); },
        {1, 0, 0},
        IsEmpty()},
-      // A file put in its place, here the moved one brought back, is left alone and read next.
+      {"a failed write of the whole",
+       [&] {
+         save("A", 1);
+         {
+           const FullDisk full;
+           remove(), save("B", 2);
+         }
+         save("C", 3);
+       },
+       {1, 2, 3},
+       ElementsAre(HasSubstr("saves.db"))},
       {"file moved and brought back",
        [&] {
          save("A", 1), move(), save("B", 2), fs::rename(moved, saves / "saves.db"), save("C", 3);
        },
-       {1, 0, 0},
+       {1, 2, 3},
+       IsEmpty()},
+      // A file that someone else put in its place is left alone, and read next.
+      {"another file put in its place",
+       [&] {
+         save("A", 1), remove(), fs::create_directories(saves);
+         Database(saves / "saves.db", Database::Mode::Create).run("CREATE TABLE theirs(x)");
+         save("B", 2);
+       },
+       {0, 0, 0},
        ElementsAre(HasSubstr("another file took its place"))},
   };
   closeSaves();
