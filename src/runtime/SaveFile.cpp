@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -132,6 +133,21 @@ SaveFile::Records readFile(const fs::path& file) {
   return readCopy(file);
 }
 
+/// The file at `path` as the disk knows it, wherever it is moved; none, with `errno` set, if it
+/// cannot be looked at.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> placeOf(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    return std::nullopt;
+  }
+  return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
+/// After `placeOf` found nothing: whether nothing lies there, rather than something unreachable.
+bool nothingThere() {
+  return errno == ENOENT || errno == ENOTDIR;
+}
+
 void prepareForWriting(Database& database) {
   database.run("PRAGMA synchronous = FULL");
   database.run("PRAGMA journal_mode = WAL");
@@ -211,25 +227,18 @@ std::optional<fs::path> SaveFile::moveAside() {
 }
 
 void SaveFile::notePlace() {
-  struct stat status {};
-  _placed = stat(_file.c_str(), &status) == 0;
-  if (_placed) {
-    _place = {status.st_dev, status.st_ino};
-    if (std::ranges::find(_ownFiles, _place) == _ownFiles.end()) {
-      _ownFiles.push_back(_place);
-    }
+  _place = placeOf(_file);
+  if (_place && std::ranges::find(_ownFiles, *_place) == _ownFiles.end()) {
+    _ownFiles.push_back(*_place);
   }
 }
 
 bool SaveFile::gone() const {
-  if (!_placed) {
+  if (!_place) {
     return false;
   }
-  struct stat status {};
-  if (stat(_file.c_str(), &status) != 0) {
-    return errno == ENOENT || errno == ENOTDIR;
-  }
-  return FilePlace{status.st_dev, status.st_ino} != _place;
+  const auto now = placeOf(_file);
+  return now ? *now != *_place : nothingThere();
 }
 
 void SaveFile::writeWhole(const Records& records) {
@@ -252,11 +261,11 @@ void SaveFile::writeWhole(const Records& records) {
   // This makes a removed folder again, and refuses one that another copy has taken meanwhile.
   lockFolder();
   // A file at the path may be one of the game's own brought back, which it takes up again.
-  if (struct stat status{}; stat(_file.c_str(), &status) == 0) {
-    if (std::ranges::find(_ownFiles, FilePlace{status.st_dev, status.st_ino}) == _ownFiles.end()) {
+  if (const auto there = placeOf(_file)) {
+    if (std::ranges::find(_ownFiles, *there) == _ownFiles.end()) {
       throw base::FileError(_file.string(), "another file took its place while the game ran");
     }
-  } else if (errno != ENOENT && errno != ENOTDIR) {
+  } else if (!nothingThere()) {
     throw base::FileError(_file.string(), std::strerror(errno));
   }
   _writer.reset();

@@ -56,8 +56,7 @@ private:
   int _lock = -1;
   bool _damaged = false; ///< a damaged file still lies at `_file`
   std::unique_ptr<Database> _writer;
-  bool _placed = false; ///< a file was read or written at `_file`, and lay there as `_place`
-  FilePlace _place;
+  std::optional<FilePlace> _place;  ///< the file last read or written at `_file`
   std::vector<FilePlace> _ownFiles; ///< every file that this game has read or written
 };
 
