@@ -299,7 +299,9 @@ void SaveFile::commit(const Records& records, bool whole) {
       _writer->run("DELETE FROM entries");
     }
     for (const auto& [store, record] : records) {
-      _writer->run("DELETE FROM entries WHERE store = ?", {store});
+      if (!whole) {
+        _writer->run("DELETE FROM entries WHERE store = ?", {store});
+      }
       for (const auto& [key, value] : record) {
         _writer->run("INSERT INTO entries(store, key, value) VALUES (?, ?, ?)",
                      {store, key, toJson(value)});
